@@ -1,0 +1,56 @@
+// A 24-bit RGB picture held in memory: what every control, skin picture and tile sheet is drawn into.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "ui/Color.h"
+#include "ui/Geometry.h"
+
+namespace bp::ui {
+
+class Bitmap {
+public:
+    // Larger sides are refused with ui::Error instead of being allocated.
+    static constexpr int kMaxSide = 16384;
+
+    Bitmap() = default;
+    Bitmap(int width, int height);  // black pixels
+
+    // Keeps the pixels of the overlapping top-left part; new pixels are black.
+    void Resize(int width, int height);
+
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    Rect Bounds() const { return {0, 0, width_, height_}; }
+    bool Empty() const { return width_ == 0 || height_ == 0; }
+
+    // Unchecked access: callers stay inside Bounds().
+    Color Pixel(int x, int y) const {
+        const std::uint8_t* p = &pixels_[Offset(x, y)];
+        return {p[0], p[1], p[2]};
+    }
+    void SetPixel(int x, int y, Color c) {
+        std::uint8_t* p = &pixels_[Offset(x, y)];
+        p[0] = c.r;
+        p[1] = c.g;
+        p[2] = c.b;
+    }
+    // Three bytes per pixel, R G B, rows packed without padding.
+    std::uint8_t* Row(int y) { return &pixels_[Offset(0, y)]; }
+    const std::uint8_t* Row(int y) const { return &pixels_[Offset(0, y)]; }
+    int Stride() const { return width_ * 3; }
+
+    void Fill(Color c);
+
+private:
+    std::size_t Offset(int x, int y) const {
+        return (static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)) * 3;
+    }
+
+    int width_ = 0;
+    int height_ = 0;
+    std::vector<std::uint8_t> pixels_;
+};
+
+}  // namespace bp::ui

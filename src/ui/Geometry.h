@@ -1,0 +1,54 @@
+// Points, sizes and rectangles in whole pixels, used by every part of the toolkit.
+#pragma once
+
+#include <algorithm>
+
+namespace bp::ui {
+
+struct Point {
+    int x = 0;
+    int y = 0;
+    friend bool operator==(const Point&, const Point&) = default;
+};
+
+struct Size {
+    int width = 0;
+    int height = 0;
+    friend bool operator==(const Size&, const Size&) = default;
+};
+
+// A rectangle by its top-left corner and size; Right() and Bottom() are exclusive.
+struct Rect {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+
+    int Right() const { return left + width; }
+    int Bottom() const { return top + height; }
+    bool Empty() const { return width <= 0 || height <= 0; }
+    bool Contains(Point p) const { return p.x >= left && p.x < Right() && p.y >= top && p.y < Bottom(); }
+    Rect Offset(int dx, int dy) const { return {left + dx, top + dy, width, height}; }
+
+    Rect Intersect(const Rect& o) const {
+        const int l = std::max(left, o.left);
+        const int t = std::max(top, o.top);
+        const int r = std::min(Right(), o.Right());
+        const int b = std::min(Bottom(), o.Bottom());
+        if (r <= l || b <= t) return {l, t, 0, 0};
+        return {l, t, r - l, b - t};
+    }
+
+    // The smallest rectangle holding both; an empty side does not count.
+    Rect Union(const Rect& o) const {
+        if (Empty()) return o;
+        if (o.Empty()) return *this;
+        const int l = std::min(left, o.left);
+        const int t = std::min(top, o.top);
+        return {l, t, std::max(Right(), o.Right()) - l, std::max(Bottom(), o.Bottom()) - t};
+    }
+
+    friend bool operator==(const Rect&, const Rect&) = default;
+};
+
+}  // namespace bp::ui
