@@ -1,0 +1,185 @@
+// SDL2_mixer behind the Audio interface. Cues are decoded from the embedded WAVE resources on first use;
+// music is MIDI played by the library's FluidSynth with a General MIDI soundfont, loaded only when a
+// track is first opened so that a game without music never pays for it.
+#include "sound/MixerAudio.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <atomic>
+#include <climits>
+#include <filesystem>
+#include <ostream>
+#include <string_view>
+
+#include "sound/SoundError.h"
+#include "ui/Resources.h"
+
+namespace bp::sound {
+
+namespace {
+
+// Every cue plays here, so a new cue cuts off the one still sounding.
+constexpr int kCueChannel = 0;
+// About 46 ms of latency at 44.1 kHz: cues still feel immediate, and a busy machine does not starve
+// the device.
+constexpr int kBufferFrames = 2048;
+// Debian's General MIDI soundfont, for when the library's default path names none that exists.
+constexpr const char* kDebianSoundFont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
+
+// The library's music hook is a plain function, so it finds the open instance here.
+std::atomic<MixerAudio*> hookedInstance{nullptr};
+
+std::string LibraryError(std::string_view fallback) {
+    const char* text = Mix_GetError();
+    if (text != nullptr && *text != '\0')
+        return text;
+    return std::string(fallback);
+}
+
+bool AnySoundFontExists(std::string_view paths) {
+    // The library separates soundfont paths with ':' or ';'.
+    while (!paths.empty()) {
+        const std::size_t end = paths.find_first_of(":;");
+        const std::string path(paths.substr(0, end));
+        std::error_code error;
+        if (!path.empty() && std::filesystem::is_regular_file(path, error))
+            return true;
+        if (end == std::string_view::npos)
+            break;
+        paths.remove_prefix(end + 1);
+    }
+    return false;
+}
+
+void ChooseSoundFont() {
+    const char* fonts = Mix_GetSoundFonts();
+    if (fonts != nullptr && AnySoundFontExists(fonts))
+        return;
+    std::error_code error;
+    if (std::filesystem::is_regular_file(kDebianSoundFont, error))
+        Mix_SetSoundFonts(kDebianSoundFont);
+}
+
+}  // namespace
+
+MixerAudio::MixerAudio(std::ostream& log) : log_(log) {}
+
+MixerAudio::~MixerAudio() {
+    if (!open_)
+        return;
+    Mix_HookMusicFinished(nullptr);
+    hookedInstance.store(nullptr);
+    Mix_HaltChannel(-1);
+    CloseMusic();
+    for (auto& [name, chunk] : cues_) {
+        if (chunk != nullptr)
+            Mix_FreeChunk(chunk);
+    }
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+bool MixerAudio::Open() {
+    if (triedOpen_)
+        return open_;
+    triedOpen_ = true;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        log_ << "ballpush: sound is off: " << SDL_GetError() << '\n';
+        return false;
+    }
+    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, kBufferFrames) != 0) {
+        log_ << "ballpush: sound is off: " << LibraryError("the audio device cannot be opened") << '\n';
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    Mix_AllocateChannels(kCueChannel + 1);
+    hookedInstance.store(this);
+    Mix_HookMusicFinished(&MixerAudio::MusicFinishedHook);
+    open_ = true;
+    return true;
+}
+
+bool MixerAudio::PlayCue(std::string_view resourceName) {
+    if (!open_)
+        return false;
+    Mix_Chunk* chunk = CueChunk(resourceName);
+    if (chunk == nullptr)
+        return false;
+    return Mix_PlayChannel(kCueChannel, chunk, 0) != -1;
+}
+
+Mix_Chunk* MixerAudio::CueChunk(std::string_view resourceName) {
+    if (const auto it = cues_.find(resourceName); it != cues_.end())
+        return it->second;
+    Mix_Chunk* chunk = nullptr;
+    const auto bytes = ui::FindResource(resourceName);
+    if (bytes && bytes->size() <= static_cast<std::size_t>(INT_MAX)) {
+        SDL_RWops* stream = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
+        if (stream != nullptr)
+            chunk = Mix_LoadWAV_RW(stream, 1);
+    }
+    cues_.emplace(std::string(resourceName), chunk);
+    return chunk;
+}
+
+void MixerAudio::OpenMusic(const std::string& path) {
+    if (!open_)
+        return;
+    CloseMusic();
+    if (!soundFontChosen_) {
+        ChooseSoundFont();
+        soundFontChosen_ = true;
+    }
+    Mix_SetError("%s", "");
+    music_ = Mix_LoadMUS(path.c_str());
+    if (music_ == nullptr)
+        throw SoundError(LibraryError("Cannot open the music track " + path));
+}
+
+void MixerAudio::PlayMusic() {
+    if (!open_)
+        return;
+    if (music_ == nullptr)
+        throw SoundError("No music track is open");
+    Mix_SetError("%s", "");
+    if (Mix_PlayMusic(music_, 0) != 0)
+        throw SoundError(LibraryError("Cannot play the music track"));
+}
+
+void MixerAudio::HaltMusic() {
+    if (open_)
+        Mix_HaltMusic();
+}
+
+PlayerMode MixerAudio::MusicMode() {
+    if (!open_ || music_ == nullptr)
+        return PlayerMode::NotReady;
+    if (Mix_PlayingMusic() == 0)
+        return PlayerMode::Stopped;
+    return Mix_PausedMusic() != 0 ? PlayerMode::Paused : PlayerMode::Playing;
+}
+
+void MixerAudio::SetMusicFinished(std::function<void()> callback) {
+    const std::lock_guard lock(callbackMutex_);
+    musicFinished_ = std::move(callback);
+}
+
+void MixerAudio::MusicFinishedHook() {
+    MixerAudio* self = hookedInstance.load();
+    if (self == nullptr)
+        return;
+    const std::lock_guard lock(self->callbackMutex_);
+    if (self->musicFinished_)
+        self->musicFinished_();
+}
+
+void MixerAudio::CloseMusic() {
+    if (music_ == nullptr)
+        return;
+    Mix_FreeMusic(music_);
+    music_ = nullptr;
+}
+
+}  // namespace bp::sound
