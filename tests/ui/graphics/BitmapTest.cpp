@@ -1,0 +1,78 @@
+// Bitmap sizes: absurd sizes are refused before allocation, resizing keeps the top-left content.
+#include <gtest/gtest.h>
+
+#include "TestPictures.h"
+#include "ui/Bitmap.h"
+#include "ui/Error.h"
+
+namespace bp::ui {
+namespace {
+
+struct SizeCase {
+    int width;
+    int height;
+    bool accepted;
+};
+
+void PrintTo(const SizeCase& c, std::ostream* os) {
+    *os << c.width << " x " << c.height;
+}
+
+class BitmapSizeTest : public ::testing::TestWithParam<SizeCase> {};
+
+TEST_P(BitmapSizeTest, ConstructorAndResizeAgreeOnLimits) {
+    const SizeCase c = GetParam();
+    if (c.accepted) {
+        Bitmap made(c.width, c.height);
+        EXPECT_EQ(made.Width(), c.width);
+        EXPECT_EQ(made.Height(), c.height);
+        Bitmap resized(2, 2);
+        resized.Resize(c.width, c.height);
+        EXPECT_EQ(resized.Width(), c.width);
+        EXPECT_EQ(resized.Height(), c.height);
+        return;
+    }
+    EXPECT_THROW(Bitmap(c.width, c.height), Error);
+    // A refused resize leaves the bitmap as it was.
+    Bitmap kept = test::Filled(3, 2, {9, 8, 7});
+    EXPECT_THROW(kept.Resize(c.width, c.height), Error);
+    EXPECT_EQ(kept.Width(), 3);
+    EXPECT_EQ(kept.Height(), 2);
+    EXPECT_EQ(kept.Pixel(2, 1), (Color{9, 8, 7}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Limits, BitmapSizeTest,
+                         ::testing::Values(SizeCase{0, 0, true}, SizeCase{0, 7, true},
+                                           SizeCase{Bitmap::kMaxSide, 1, true},
+                                           SizeCase{1, Bitmap::kMaxSide, true}, SizeCase{-1, 5, false},
+                                           SizeCase{5, -1, false}, SizeCase{Bitmap::kMaxSide + 1, 1, false},
+                                           SizeCase{1, Bitmap::kMaxSide + 1, false},
+                                           SizeCase{1 << 30, 1 << 30, false}));
+
+TEST(BitmapTest, NewBitmapIsBlack) {
+    const Bitmap b(4, 3);
+    for (int y = 0; y < 3; ++y) {
+        for (int x = 0; x < 4; ++x)
+            EXPECT_EQ(b.Pixel(x, y), colors::kBlack);
+    }
+}
+
+TEST(BitmapTest, ResizeKeepsOverlappingTopLeftAndBlackensTheRest) {
+    Bitmap b = test::CoordinatePicture(5, 4);
+    b.Resize(3, 6);  // narrower and taller at once
+    for (int y = 0; y < 6; ++y) {
+        for (int x = 0; x < 3; ++x) {
+            const Color expected =
+                y < 4 ? Color{static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y), 200}
+                      : colors::kBlack;
+            EXPECT_EQ(b.Pixel(x, y), expected) << x << "," << y;
+        }
+    }
+    b.Resize(0, 0);
+    EXPECT_TRUE(b.Empty());
+    b.Resize(2, 2);
+    EXPECT_EQ(b.Pixel(1, 1), colors::kBlack);
+}
+
+}  // namespace
+}  // namespace bp::ui
