@@ -1,0 +1,42 @@
+// Everything the rules work on, bundled for one run: the board and game state, the settings, the level
+// set in play, the player registry, where the board sits on screen, and the host that draws and sounds.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "core/Board.h"
+#include "core/GameState.h"
+#include "core/Host.h"
+#include "core/Placement.h"
+#include "levels/LevelReader.h"
+#include "players/PlayerRegistry.h"
+#include "players/Settings.h"
+
+namespace bp::core {
+
+struct Game {
+    // programFolder ends in '/'; the level sets and data files are found under it.
+    Game(Host& gameHost, std::string programFolder)
+        : host(gameHost), ProgramFolder(programFolder), settings(programFolder) {
+        registry.filePath = ProgramFolder + "Players.dat";
+    }
+
+    Host& host;
+    std::string ProgramFolder;
+
+    Board board;
+    GameState state;
+    players::Settings settings;
+    levels::LevelSet levelSet;
+    players::PlayerRegistry registry;
+
+    BoardPlacement placement;
+    PixelPos boardArea = kDefaultBoardArea;  // the skin may move it
+
+    // Increased by every level start. A walk or move that lets events run compares it afterwards, so that
+    // it never goes on over a board that a command replaced meanwhile.
+    std::uint64_t levelStarts = 0;
+};
+
+}  // namespace bp::core

@@ -1,0 +1,82 @@
+// The main window's key table. The order of the checks matters: arrows first (they belong to the board
+// unless the long menu is open), then Enter/Esc for the panels, the Alt shortcuts, Backspace and F1.
+#include "core/KeyMap.h"
+
+namespace bp::core {
+
+namespace {
+
+constexpr std::uint16_t kBackspace = 8;
+constexpr std::uint16_t kEnter = 13;
+constexpr std::uint16_t kEscape = 27;
+constexpr std::uint16_t kUp = 38;
+constexpr std::uint16_t kDown = 40;
+constexpr std::uint16_t kF1 = 112;
+
+bool MayPlay(const KeyContext& c) {
+    return c.playAllowed && !c.moveInProgress;
+}
+
+// Enter, Esc, and Up/Down while the long menu is open: these end the handling whatever they did.
+KeyDecision PanelKey(std::uint16_t key, const KeyContext& c) {
+    if (key == kEnter) {
+        if (c.continueVisible) {
+            return {KeyAction::ContinuePlayer, std::nullopt, true};
+        }
+        if (c.settingsVisible) {
+            return {KeyAction::ApplySettings, std::nullopt, true};
+        }
+        if (c.newPlayerVisible) {
+            return {KeyAction::ConfirmNewPlayer, std::nullopt, true};
+        }
+    }
+    if (key == kEscape && (c.newPlayerVisible || c.settingsVisible || c.continueVisible || c.menuVisible)) {
+        return {KeyAction::CloseMenuAndPanels, std::nullopt, true};
+    }
+    return {};  // Up and Down go on to the focused list
+}
+
+KeyAction AltShortcut(std::uint16_t key, const KeyContext& c) {
+    switch (key) {
+        case 'E':
+            return KeyAction::ToggleEffects;
+        case 'M':
+            return KeyAction::ToggleMusic;
+        case 'N':
+            return c.musicOn ? KeyAction::NextTrack : KeyAction::None;
+        case 'X':
+            return KeyAction::Quit;
+        case 'R':
+            return MayPlay(c) ? KeyAction::Restart : KeyAction::None;
+        default:
+            return KeyAction::None;
+    }
+}
+
+}  // namespace
+
+KeyDecision MapKey(std::uint16_t key, KeyModifiers modifiers, const KeyContext& context) {
+    if (const auto direction = DirectionFromKey(key); direction && !context.menuVisible) {
+        if (MayPlay(context)) {
+            return {KeyAction::Move, direction, true};
+        }
+        return {KeyAction::None, std::nullopt, true};
+    }
+    if (key == kEnter || key == kEscape || key == kUp || key == kDown) {
+        return PanelKey(key, context);
+    }
+    if (modifiers.alt && !modifiers.shift && !modifiers.ctrl) {
+        if (const KeyAction action = AltShortcut(key, context); action != KeyAction::None) {
+            return {action, std::nullopt, false};
+        }
+    }
+    if (key == kBackspace) {
+        return {MayPlay(context) ? KeyAction::TakeBack : KeyAction::None, std::nullopt, false};
+    }
+    if (key == kF1) {
+        return {KeyAction::Help, std::nullopt, false};
+    }
+    return {};
+}
+
+}  // namespace bp::core

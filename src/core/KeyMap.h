@@ -1,0 +1,55 @@
+// What a key press in the main window means, decided without the window: from the key, the modifiers
+// held, which of the menu and panels are open, and the play flags. The window's key handler asks this,
+// carries out the action, and consumes the key when told to.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "core/Moves.h"
+
+namespace bp::core {
+
+struct KeyModifiers {
+    bool shift = false;
+    bool alt = false;
+    bool ctrl = false;
+};
+
+struct KeyContext {
+    bool menuVisible = false;       // the long menu
+    bool newPlayerVisible = false;  // the new-player panel
+    bool continueVisible = false;   // the continuation panel
+    bool settingsVisible = false;   // the settings panel
+    bool playAllowed = false;
+    bool moveInProgress = false;
+    bool musicOn = false;
+};
+
+enum class KeyAction {
+    None,
+    Move,              // KeyMove in `direction`
+    ContinuePlayer,    // continue as the player selected in the continuation list
+    ApplySettings,     // apply the settings panel
+    ConfirmNewPlayer,  // enter the new player, as the panel's button does
+    CloseMenuAndPanels,
+    ToggleEffects,
+    ToggleMusic,
+    NextTrack,
+    Quit,
+    Restart,   // StartLevel(false)
+    TakeBack,  // TakeBackMove
+    Help,
+};
+
+struct KeyDecision {
+    KeyAction action = KeyAction::None;
+    std::optional<Direction> direction;
+    bool consume = false;  // the key reaches no control
+
+    friend bool operator==(const KeyDecision&, const KeyDecision&) = default;
+};
+
+KeyDecision MapKey(std::uint16_t key, KeyModifiers modifiers, const KeyContext& context);
+
+}  // namespace bp::core

@@ -1,0 +1,101 @@
+// Level start, level completion, and player removal as the level flow sees it.
+#include "core/LevelFlow.h"
+
+#include "core/Journal.h"
+#include "levels/LevelSetError.h"
+
+namespace bp::core {
+
+namespace {
+
+bool RegisteredPlay(const Game& game) {
+    return !game.state.anonymousMode && game.registry.HasCurrentPlayer();
+}
+
+void StoreProgress(Game& game, players::PlayerRecord& record, std::int32_t balls) {
+    record.level = game.state.currentLevel;
+    record.moves = game.state.moveCount;
+    record.pushes = game.state.pushCount;
+    record.balls = balls;
+}
+
+void GoToNextLevel(Game& game) {
+    GameState& state = game.state;
+    ++state.currentLevel;
+    if (players::PlayerRecord* record = game.registry.CurrentRecord()) {
+        StoreProgress(game, *record, state.ballsInserted + game.board.levelHoleCount);
+        state.ballsInserted = record->balls;
+        players::SavePlayers(game.registry);
+    }
+    game.host.ProcessMessages();
+    if (game.settings.EffectsOn) {
+        game.host.PlayCue(Cue::Nowa);
+    }
+    game.host.Sleep(kNextLevelPause);
+    StartLevel(game, false);
+}
+
+void EndPlay(Game& game, bool registered) {
+    GameState& state = game.state;
+    state.ballsInserted += game.board.levelHoleCount;
+    if (registered) {
+        StoreProgress(game, *game.registry.CurrentRecord(), state.ballsInserted);
+    }
+    game.host.ProcessMessages();
+    if (game.settings.EffectsOn) {
+        game.host.PlayCue(Cue::KoniecZestawu);
+    }
+    if (registered) {
+        // The finished player leaves the list; the statistics still name it.
+        players::RemovePlayer(game.registry, game.registry.currentPlayer);
+        game.host.FillStatistics(true);
+        game.host.ShowStatisticsModal();
+    }
+}
+
+}  // namespace
+
+void StartLevel(Game& game, bool readHeader) {
+    const players::Settings& settings = game.settings;
+    if (!players::IsSafeLevelSetName(settings.LevelSetName())) {
+        throw levels::LevelSetError("Cannot open level set file " + settings.LevelSetPath() +
+                                    ": the set name \"" + settings.LevelSetName() + "\" is not a file name");
+    }
+    const levels::LoadOutcome outcome =
+        levels::LoadLevel(settings.LevelSetPath(), game.state.currentLevel, readHeader,
+                          {game.board, game.levelSet, game.state.levelCount});
+    ++game.levelStarts;
+    if (outcome != levels::LoadOutcome::Ignored) {
+        game.host.ShowLevelInfo();
+    }
+    const Board& board = game.board;
+    game.placement.tileSize = ChooseTileSize(board.width, board.height);
+    game.placement.boardOrigin =
+        PlaceBoard(game.placement.tileSize, board.width, board.height, game.boardArea);
+    game.host.ClearBoardArea();
+    game.host.DrawBoard();
+    ClearJournal(game.state);
+    game.state.levelLoaded = true;
+    game.state.playAllowed = true;
+}
+
+void CompleteLevel(Game& game) {
+    game.state.playAllowed = false;
+    const bool registered = RegisteredPlay(game);
+    if (registered && game.state.currentLevel < game.state.levelCount) {
+        GoToNextLevel(game);
+    } else {
+        EndPlay(game, registered);
+    }
+}
+
+bool RemovePlayerAt(Game& game, std::int32_t index) {
+    const bool wasInPlay = game.registry.HasCurrentPlayer() && game.registry.currentPlayer == index;
+    const bool saved = players::RemovePlayer(game.registry, index);
+    if (wasInPlay && !game.registry.HasCurrentPlayer()) {
+        game.state.anonymousMode = true;
+    }
+    return saved;
+}
+
+}  // namespace bp::core

@@ -1,0 +1,26 @@
+// Starting a level and what follows a solved one: the next level after a pause, or the end of the set.
+#pragma once
+
+#include <cstdint>
+
+#include "core/Game.h"
+
+namespace bp::core {
+
+inline constexpr std::int32_t kNextLevelPause = 1500;  // milliseconds the solved board stays on screen
+
+// Reads level currentLevel of the set in play (with the set's header when readHeader), places and draws
+// it, empties the journal and opens play. Counters and moveInProgress are left alone. A set name that is
+// not a plain file name, a missing file or a malformed level raises an error before anything changes.
+void StartLevel(Game& game, bool readHeader);
+
+// After the solving key move: a registered player with levels left has the progress stored and saved,
+// hears "Nowa", and after the pause gets the next level; otherwise play ends ("KoniecZestawu") and a
+// registered player leaves the registry and is shown the statistics.
+void CompleteLevel(Game& game);
+
+// Removes a registered player (and saves). When it is the player in play, play goes on as anonymous play,
+// so that no progress is ever written into another player's record.
+bool RemovePlayerAt(Game& game, std::int32_t index);
+
+}  // namespace bp::core

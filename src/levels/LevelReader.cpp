@@ -1,0 +1,305 @@
+// Reading one level of a level-set file onto the board. The whole read works on a copy and is committed
+// only when it succeeded, so a malformed level leaves the board and the set's header values untouched.
+#include "levels/LevelReader.h"
+
+#include <array>
+#include <charconv>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+
+#include "levels/LevelSetError.h"
+
+namespace bp::levels {
+
+namespace {
+
+using core::Board;
+using core::CellCode;
+using core::CellPos;
+
+constexpr std::size_t kReach = 100;  // how far past a marker the reader looks
+constexpr const char* kTitleMarker = "<Title>";
+constexpr const char* kAuthorMarker = "Copyright=";
+constexpr const char* kLevelMarker = "<Level Id";
+constexpr std::size_t kFirstCountedLine = 3;  // the level count skips the first three lines
+
+// A substring that is empty, not an error, when it starts past the end.
+std::string Mid(const std::string& s, std::size_t start, std::size_t count) {
+    return start >= s.size() ? std::string() : s.substr(start, count);
+}
+
+// Everything before the first `stop`; empty when `stop` does not occur.
+std::string CutBefore(const std::string& s, char stop) {
+    const auto at = s.find(stop);
+    return at == std::string::npos ? std::string() : s.substr(0, at);
+}
+
+bool Contains(const std::string& line, const char* marker) {
+    return line.find(marker) != std::string::npos;
+}
+
+std::string ReadFileBytes(const std::string& path) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+        throw LevelSetError("Cannot open level set file " + path + ": it is a folder");
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        throw LevelSetError("Cannot open level set file " + path);
+    }
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) {
+        throw LevelSetError("Cannot read level set file " + path);
+    }
+    return bytes;
+}
+
+std::optional<std::int32_t> ParseDecimal(const std::string& text) {
+    const char* first = text.data();
+    const char* last = text.data() + text.size();
+    if (first != last && *first == '+') {
+        ++first;
+    }
+    std::int32_t value = 0;
+    const auto [end, error] = std::from_chars(first, last, value);
+    if (first == last || error != std::errc() || end != last) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+struct ReadContext {
+    const std::string& path;
+    std::int32_t level;
+
+    std::string Where() const { return "level " + std::to_string(level) + " of level set " + path; }
+    [[noreturn]] void Fail(const std::string& what) const { throw LevelSetError(what + " in " + Where()); }
+};
+
+// The number that starts one character past `marker` (past its opening quote) and ends before the next
+// double quote, all within `text`.
+std::int32_t NumberAfter(const ReadContext& context, const std::string& text, const std::string& marker,
+                         std::string* rest) {
+    const auto at = text.find(marker);
+    if (at == std::string::npos) {
+        context.Fail("No " + marker + " attribute");
+    }
+    const std::string window = Mid(text, at + marker.size() + 1, kReach);
+    const auto quote = window.find('"');
+    if (quote == std::string::npos) {
+        context.Fail("No closing quote after " + marker);
+    }
+    const auto value = ParseDecimal(window.substr(0, quote));
+    if (!value) {
+        context.Fail("The " + marker + " value \"" + window.substr(0, quote) + "\" is not a whole number");
+    }
+    if (rest != nullptr) {
+        *rest = window;
+    }
+    return *value;
+}
+
+void ReadHeader(const std::vector<std::string>& lines, const std::string& path, LevelSet& set,
+                std::int32_t& levelCount) {
+    std::size_t titleLine = 0;
+    while (titleLine < lines.size() && !Contains(lines[titleLine], kTitleMarker)) {
+        ++titleLine;
+    }
+    if (titleLine == lines.size()) {
+        throw LevelSetError("Level set file " + path + " has no <Title> line");
+    }
+    const std::string title = Trimmed(lines[titleLine]);
+    set.LevelSetTitle = CutBefore(Mid(title, title.find(kTitleMarker) + 7, kReach), '<');
+
+    std::size_t authorLine = titleLine;
+    while (authorLine < lines.size() && !Contains(lines[authorLine], kAuthorMarker)) {
+        ++authorLine;
+    }
+    if (authorLine == lines.size()) {
+        throw LevelSetError("Level set file " + path + " has no Copyright= attribute at or below its title");
+    }
+    const std::string author = Trimmed(lines[authorLine]);
+    // One character past the '=' is skipped whatever it is: normally the opening quote.
+    set.LevelSetAuthor = CutBefore(Mid(author, author.find(kAuthorMarker) + 11, kReach), '"');
+
+    levelCount = 0;
+    for (std::size_t i = kFirstCountedLine; i < lines.size(); ++i) {
+        if (Contains(lines[i], kLevelMarker)) {
+            ++levelCount;
+        }
+    }
+}
+
+std::optional<std::size_t> FindLevelLine(const std::vector<std::string>& lines, std::int32_t level) {
+    std::int32_t seen = 0;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (Contains(lines[i], kLevelMarker) && ++seen == level) {
+            return i;
+        }
+    }
+    return std::nullopt;
+}
+
+void PlaceCell(Board& board, CellPos cell, char c, bool& keeperSeen) {
+    core::Cell& target = board.At(cell);
+    switch (c) {
+        case '#':
+            target = {0, CellCode::Wall};
+            break;
+        case '$':
+            target = {0, CellCode::Ball};
+            break;
+        case '*':
+            target = {1, CellCode::Ball};
+            break;
+        case '.':
+            target = {1, CellCode::EmptyHole};
+            ++board.levelHoleCount;
+            break;
+        case '@':
+        case '+':
+            target = {static_cast<std::uint8_t>(c == '+' ? 1 : 0), CellCode::Keeper};
+            board.keeper = cell;
+            keeperSeen = true;
+            break;
+        default:
+            break;  // a space and every other byte leave the cell Outside
+    }
+}
+
+void PlaceLevel(const ReadContext& context, const std::vector<std::string>& lines, std::size_t levelLine,
+                Board& board) {
+    std::string afterWidth;
+    const std::int32_t width = NumberAfter(context, lines[levelLine], "Width=", &afterWidth);
+    const std::int32_t height = NumberAfter(context, afterWidth, "Height=", nullptr);
+    if (width < 1 || height < 1 || width > core::kGridSize || height > core::kGridSize) {
+        context.Fail("The size " + std::to_string(width) + " x " + std::to_string(height) +
+                     " does not fit the 40 x 40 board");
+    }
+    if (lines.size() - levelLine - 1 < static_cast<std::size_t>(height)) {
+        context.Fail("Fewer than " + std::to_string(height) + " rows");
+    }
+
+    board.Clear();
+    board.width = width;
+    board.height = height;
+    board.levelHoleCount = 0;
+    bool keeperSeen = false;
+    for (std::int32_t y = 1; y <= height; ++y) {
+        const std::string row =
+            CutBefore(Mid(Trimmed(lines[levelLine + static_cast<std::size_t>(y)]), 3, kReach), '<');
+        if (row.size() > static_cast<std::size_t>(core::kGridSize)) {
+            context.Fail("Row " + std::to_string(y) + " is " + std::to_string(row.size()) +
+                         " cells long, more than 40,");
+        }
+        for (std::size_t i = 0; i < row.size(); ++i) {
+            PlaceCell(board, {static_cast<std::int32_t>(i) + 1, y}, row[i], keeperSeen);
+        }
+    }
+    if (!keeperSeen) {
+        context.Fail("No keeper (@ or +)");
+    }
+    MarkInsideFloor(board);
+}
+
+}  // namespace
+
+std::vector<std::string> SplitLines(const std::string& bytes) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    std::size_t i = 0;
+    while (i < bytes.size()) {
+        const char c = bytes[i];
+        if (c == '\r' || c == '\n') {
+            lines.emplace_back(bytes, start, i - start);
+            i += (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ? 2 : 1;
+            start = i;
+        } else {
+            ++i;
+        }
+    }
+    if (start < bytes.size()) {
+        lines.emplace_back(bytes, start, bytes.size() - start);
+    }
+    return lines;
+}
+
+std::string Trimmed(const std::string& line) {
+    const auto isBlank = [](char c) { return static_cast<unsigned char>(c) <= 32; };
+    std::size_t first = 0;
+    std::size_t last = line.size();
+    while (first < last && isBlank(line[first])) {
+        ++first;
+    }
+    while (last > first && isBlank(line[last - 1])) {
+        --last;
+    }
+    return line.substr(first, last - first);
+}
+
+void MarkInsideFloor(Board& board) {
+    const std::int32_t w = board.width;
+    const std::int32_t h = board.height;
+    // For each row and column of the rectangle, the first and last cell that holds anything. A cell is
+    // inside when something lies before and after it both ways; marking it changes none of these ends.
+    std::array<std::int32_t, core::kGridSize + 1> rowFirst{}, rowLast{}, colFirst{}, colLast{};
+    rowFirst.fill(core::kGridSize + 1);
+    colFirst.fill(core::kGridSize + 1);
+    for (std::int32_t x = 1; x <= w; ++x) {
+        for (std::int32_t y = 1; y <= h; ++y) {
+            if (board.Code({x, y}) == CellCode::Outside) {
+                continue;
+            }
+            const auto xi = static_cast<std::size_t>(x);
+            const auto yi = static_cast<std::size_t>(y);
+            rowFirst[yi] = std::min(rowFirst[yi], x);
+            rowLast[yi] = std::max(rowLast[yi], x);
+            colFirst[xi] = std::min(colFirst[xi], y);
+            colLast[xi] = std::max(colLast[xi], y);
+        }
+    }
+    for (std::int32_t x = 1; x <= w; ++x) {
+        for (std::int32_t y = 1; y <= h; ++y) {
+            const auto xi = static_cast<std::size_t>(x);
+            const auto yi = static_cast<std::size_t>(y);
+            if (board.Code({x, y}) == CellCode::Outside && rowFirst[yi] < x && rowLast[yi] > x &&
+                colFirst[xi] < y && colLast[xi] > y) {
+                board.SetCode({x, y}, CellCode::EmptyFloor);
+            }
+        }
+    }
+}
+
+LoadOutcome LoadLevel(const std::string& path, std::int32_t level, bool readHeader, LevelTarget target) {
+    const std::vector<std::string> lines = SplitLines(ReadFileBytes(path));
+    if (lines.empty()) {
+        throw LevelSetError("Level set file " + path + " is empty");
+    }
+    if (lines.front() != kLevelSetHeader) {
+        return LoadOutcome::Ignored;
+    }
+
+    LevelSet set = target.levelSet;
+    std::int32_t levelCount = target.levelCount;
+    if (readHeader) {
+        ReadHeader(lines, path, set, levelCount);
+    }
+    const auto levelLine = FindLevelLine(lines, level);
+    std::optional<Board> board;
+    if (levelLine) {
+        board = target.board;
+        PlaceLevel(ReadContext{path, level}, lines, *levelLine, *board);
+    }
+
+    target.levelSet = std::move(set);
+    target.levelCount = levelCount;
+    if (!board) {
+        return LoadOutcome::NotFound;
+    }
+    target.board = *board;
+    return LoadOutcome::Placed;
+}
+
+}  // namespace bp::levels

@@ -1,0 +1,50 @@
+// The level-set reader: .slc files are read as lines of bytes, and only a few fixed substrings are looked
+// for (the header line, <Title>, Copyright=, the <Level Id lines with Width= and Height=, and the rows).
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/Board.h"
+
+namespace bp::levels {
+
+// Title and author of the set in play, as read from its file (bytes, no conversion).
+struct LevelSet {
+    std::string LevelSetTitle;
+    std::string LevelSetAuthor;
+};
+
+// What LoadLevel writes: the board, and with the header flag the set's title, author and level count.
+struct LevelTarget {
+    core::Board& board;
+    LevelSet& levelSet;
+    std::int32_t& levelCount;
+};
+
+enum class LoadOutcome {
+    Ignored,   // the first line is not the exact header: nothing changed, the status is not refreshed
+    NotFound,  // no level of that number: the board kept its contents
+    Placed,    // the level is on the board
+};
+
+inline constexpr const char* kLevelSetHeader = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>";
+
+// Reads the file at path and places level `level` (from 1) on the board. On an error (file missing or
+// empty, no title or author with readHeader, a size that is not a number or beyond 40, missing rows, a
+// row beyond 40 cells, no keeper) raises LevelSetError and leaves every target value as it was.
+// The caller refreshes the status texts unless the outcome is Ignored.
+LoadOutcome LoadLevel(const std::string& path, std::int32_t level, bool readHeader, LevelTarget target);
+
+// Splits file bytes into lines at CR LF, LF or CR; a final line break adds no empty line.
+std::vector<std::string> SplitLines(const std::string& bytes);
+
+// The line without its leading and trailing bytes of codes 0 to 32.
+std::string Trimmed(const std::string& line);
+
+// Marks as EmptyFloor every Outside cell of the W x H rectangle that has something non-Outside in each
+// of the four straight runs from it (left, up, right, down): the inside floor of a walled level.
+void MarkInsideFloor(core::Board& board);
+
+}  // namespace bp::levels

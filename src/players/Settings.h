@@ -1,0 +1,42 @@
+// The player's choices that outlive a run (language, music, effects, skin, level set), with the path of
+// the level set kept in step with its name.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace bp::players {
+
+inline constexpr const char* kDefaultLevelSet = "Tervasol1-1";
+
+struct Settings {
+    explicit Settings(std::string programFolder = {}) : programFolder_(std::move(programFolder)) {
+        SetLevelSetName(kDefaultLevelSet);
+    }
+
+    std::int32_t Language = 1;  // 0 Polish, 1 English
+    bool MusicOn = false;
+    bool EffectsOn = true;
+    std::int32_t SkinIndex = 1;  // 1 Air, 2 Floor, 3 Snake, 4 and up the skin packages
+
+    const std::string& LevelSetName() const { return levelSetName_; }
+    const std::string& LevelSetPath() const { return levelSetPath_; }
+    const std::string& ProgramFolder() const { return programFolder_; }
+
+    // The path always follows the name: ProgramFolder + "Levels/" + name + ".slc".
+    void SetLevelSetName(std::string name) {
+        levelSetName_ = std::move(name);
+        levelSetPath_ = programFolder_ + "Levels/" + levelSetName_ + ".slc";
+    }
+
+  private:
+    std::string programFolder_;
+    std::string levelSetName_;
+    std::string levelSetPath_;
+};
+
+// A set name is only a file name inside Levels: no separator, not empty, not "." or "..", no NUL. Names
+// come from data files and must not lead the reader to files elsewhere.
+bool IsSafeLevelSetName(const std::string& name);
+
+}  // namespace bp::players

@@ -1,0 +1,86 @@
+// The main window's key table: what each key means with the menu, the panels and the play flags.
+#include <gtest/gtest.h>
+
+#include "core/KeyMap.h"
+
+namespace bp::core {
+namespace {
+
+struct KeyCase {
+    const char* name;
+    std::uint16_t key;
+    KeyModifiers modifiers;
+    KeyContext context;
+    KeyDecision expected;
+};
+
+constexpr KeyModifiers kNone{};
+constexpr KeyModifiers kAlt{false, true, false};
+
+KeyContext Playing() {
+    return {.playAllowed = true};
+}
+KeyContext Busy() {
+    return {.playAllowed = true, .moveInProgress = true};
+}
+KeyContext MenuOpen() {
+    return {.menuVisible = true, .playAllowed = true};
+}
+
+class KeyTable : public ::testing::TestWithParam<KeyCase> {};
+
+TEST_P(KeyTable, Decides) {
+    const KeyCase& c = GetParam();
+    EXPECT_EQ(MapKey(c.key, c.modifiers, c.context), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, KeyTable,
+    ::testing::Values(
+        KeyCase{"ArrowMoves", 37, kNone, Playing(), {KeyAction::Move, Direction::Left, true}},
+        KeyCase{"ArrowWithModifiersMoves",
+                40,
+                {true, true, true},
+                Playing(),
+                {KeyAction::Move, Direction::Down, true}},
+        KeyCase{"ArrowWhileBusyIsSwallowed", 39, kNone, Busy(), {KeyAction::None, std::nullopt, true}},
+        KeyCase{"ArrowWhilePlayClosedIsSwallowed", 38, kNone, {}, {KeyAction::None, std::nullopt, true}},
+        KeyCase{"UpWithMenuGoesToTheList", 38, kNone, MenuOpen(), {}},
+        KeyCase{"LeftWithMenuDoesNothing", 37, kNone, MenuOpen(), {}},
+        KeyCase{"EnterContinuesBeforeApplying",
+                13,
+                kNone,
+                {.continueVisible = true, .settingsVisible = true},
+                {KeyAction::ContinuePlayer, std::nullopt, true}},
+        KeyCase{"EnterAppliesSettings",
+                13,
+                kNone,
+                {.settingsVisible = true},
+                {KeyAction::ApplySettings, std::nullopt, true}},
+        KeyCase{"EnterConfirmsNewPlayer",
+                13,
+                kNone,
+                {.newPlayerVisible = true},
+                {KeyAction::ConfirmNewPlayer, std::nullopt, true}},
+        KeyCase{"EnterWithNothingOpen", 13, kNone, Playing(), {}},
+        KeyCase{
+            "EscClosesTheMenu", 27, kNone, MenuOpen(), {KeyAction::CloseMenuAndPanels, std::nullopt, true}},
+        KeyCase{"EscWithNothingOpen", 27, kNone, Playing(), {}},
+        KeyCase{"AltE", 'E', kAlt, {}, {KeyAction::ToggleEffects, std::nullopt, false}},
+        KeyCase{"AltM", 'M', kAlt, {}, {KeyAction::ToggleMusic, std::nullopt, false}},
+        KeyCase{"AltNWithMusic", 'N', kAlt, {.musicOn = true}, {KeyAction::NextTrack, std::nullopt, false}},
+        KeyCase{"AltNWithoutMusic", 'N', kAlt, {}, {}},
+        KeyCase{"AltX", 'X', kAlt, {}, {KeyAction::Quit, std::nullopt, false}},
+        KeyCase{"AltR", 'R', kAlt, Playing(), {KeyAction::Restart, std::nullopt, false}},
+        KeyCase{"AltRWhileBusy", 'R', kAlt, Busy(), {}},
+        KeyCase{"CtrlR", 'R', {false, false, true}, Playing(), {}},
+        KeyCase{"AltShiftR", 'R', {true, true, false}, Playing(), {}},
+        KeyCase{"CtrlE", 'E', {false, false, true}, Playing(), {}},
+        KeyCase{"Backspace", 8, kNone, Playing(), {KeyAction::TakeBack, std::nullopt, false}},
+        KeyCase{"AltBackspace", 8, kAlt, Playing(), {KeyAction::TakeBack, std::nullopt, false}},
+        KeyCase{"BackspaceWhileBusy", 8, kNone, Busy(), {}},
+        KeyCase{"AltF1", 112, kAlt, {}, {KeyAction::Help, std::nullopt, false}}),
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
+
+}  // namespace
+}  // namespace bp::core

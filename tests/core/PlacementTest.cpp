@@ -1,0 +1,37 @@
+// Tile size by level size, centring in the board area, and the pixel-to-cell step.
+#include <gtest/gtest.h>
+
+#include "core/Placement.h"
+
+namespace bp::core {
+namespace {
+
+TEST(ChooseTileSize, LargestSizeThatFits) {
+    struct Case {
+        std::int32_t w, h, tile;
+    };
+    for (const Case& c : {Case{18, 16, 24}, Case{19, 16, 21}, Case{27, 19, 21}, Case{28, 10, 18},
+                          Case{33, 22, 18}, Case{34, 5, 15}, Case{10, 23, 15}, Case{40, 40, 15}}) {
+        EXPECT_EQ(ChooseTileSize(c.w, c.h), c.tile) << c.w << " x " << c.h;
+    }
+}
+
+TEST(PlaceBoard, CentresInTheAreaRoundingTowardZero) {
+    EXPECT_EQ(PlaceBoard(21, 20, 10, kDefaultBoardArea), (PixelPos{272, 217}));
+    // 40 rows of 15 pixels overflow the 425-pixel area: the negative half rounds toward zero.
+    EXPECT_EQ(PlaceBoard(15, 40, 40, kDefaultBoardArea), (PixelPos{175 + 7, 110 - 87}));
+    EXPECT_EQ(PlaceBoard(15, 41, 29, {0, 0}), (PixelPos{0, -5}));
+}
+
+TEST(CellAtPixel, FloorsSoPixelsBeforeTheBoardFallOutside) {
+    const BoardPlacement placement{21, {272, 217}};
+    EXPECT_EQ(CellAtPixel(placement, {272, 217}), (CellPos{1, 1}));
+    EXPECT_EQ(CellAtPixel(placement, {292, 237}), (CellPos{1, 1}));
+    EXPECT_EQ(CellAtPixel(placement, {293, 238}), (CellPos{2, 2}));
+    EXPECT_EQ(CellAtPixel(placement, {271, 220}), (CellPos{0, 1}));
+    EXPECT_EQ(CellAtPixel(placement, {252, 196}), (CellPos{0, 0}));
+    EXPECT_EQ(CellAtPixel(placement, {250, 195}), (CellPos{-1, -1}));
+}
+
+}  // namespace
+}  // namespace bp::core
