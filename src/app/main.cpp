@@ -1,11 +1,11 @@
-// Program entry: opens the real desktop back end and runs the application until its window closes.
+// Program entry: opens the desktop back end and runs the game until its window closes.
 #include <exception>
 #include <iostream>
 #include <memory>
 #include <string>
 
-#include "app/DemoWindow.h"
 #include "platform/sdl/SdlBackend.h"
+#include "shell/RunGame.h"
 #include "ui/Application.h"
 
 int main() {
@@ -13,13 +13,9 @@ int main() {
         // Everything the game reads and writes lies beside the executable.
         const std::string programFolder = bp::platform::sdl::ProgramFolder();
         bp::ui::Application app(std::make_unique<bp::platform::sdl::SdlBackend>());
-        bp::app::DemoWindow demo(app, programFolder, std::cout);
-        // Shown here rather than by Run, so a window that cannot be made ends the program with its reason.
-        demo.GetForm().Show();
-        app.Run();
+        return bp::shell::RunGame(app, programFolder);
     } catch (const std::exception& e) {
         std::cerr << "ballpush: " << e.what() << '\n';
         return 1;
     }
-    return 0;
 }

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # End-to-end smoke run of the real executable on its own virtual X display: the window appears with the
 # expected picture, keys and clicks reach the program, and Esc, SIGTERM and SIGINT end it with exit code 0.
-# Usage: smoke.sh <path to ballpush> <scratch folder>
+# Usage: smoke.sh <path to ballpush-demo (the toolkit demo)> <scratch folder>
 # Every wait is bounded, and the X server and the program are stopped on every way out.
 set -u
 

@@ -1,0 +1,48 @@
+// The board renderer: rectangle copies from the tile sheets onto the board picture.
+#include "render/BoardRenderer.h"
+
+#include <algorithm>
+
+#include "ui/Canvas.h"
+
+namespace bp::render {
+
+void BoardRenderer::ClearBoardArea() {
+    const core::PixelPos area = game_.boardArea;
+    picture_.Canvas().Draw(area.x, area.y, bitmaps_.boardBackground);
+}
+
+void BoardRenderer::DrawBoard() {
+    const core::Board& board = game_.board;
+    const core::BoardPlacement& placement = game_.placement;
+    const std::int32_t t = placement.tileSize;
+    const ui::Bitmap& sheet = bitmaps_.SheetFor(t);
+    // Drawn straight into the picture and reported once: a full board is thousands of small copies.
+    ui::Canvas canvas(picture_.Picture());
+    ui::Rect changed;
+    const std::int32_t width = std::clamp(board.width, 0, core::kGridSize);
+    const std::int32_t height = std::clamp(board.height, 0, core::kGridSize);
+    for (std::int32_t y = 1; y <= height; ++y) {
+        for (std::int32_t x = 1; x <= width; ++x) {
+            const auto tile = TileOf(board.Code({x, y}));
+            if (!tile) {
+                continue;
+            }
+            const ui::Rect cell = CellRect(placement, {x, y});
+            const ui::Rect shadow = cell.Offset(kShadowOffset, kShadowOffset);
+            canvas.CopyRect(shadow, sheet, TileRect(t, Tile::Shadow));
+            canvas.CopyRect(cell, sheet, TileRect(t, *tile));
+            changed = changed.Union(cell).Union(shadow);
+        }
+    }
+    if (!changed.Empty()) {
+        picture_.PictureChanged(changed);
+    }
+}
+
+void BoardRenderer::DrawCell(core::CellPos cell, Tile tile) {
+    const std::int32_t t = game_.placement.tileSize;
+    picture_.Canvas().CopyRect(CellRect(game_.placement, cell), bitmaps_.SheetFor(t), InsetTileRect(t, tile));
+}
+
+}  // namespace bp::render

@@ -1,0 +1,38 @@
+// Draws the board of the level in play onto the board picture: the whole board with its shadows when a
+// level starts or a panel closes, and single cells while the keeper moves.
+#pragma once
+
+#include "core/Game.h"
+#include "render/TileSheets.h"
+#include "ui/Image.h"
+
+namespace bp::render {
+
+class BoardRenderer {
+  public:
+    // All three outlive the renderer; the game supplies the board, the tile size, the origin and the
+    // board area, the bitmaps the skin's pictures.
+    BoardRenderer(ui::Image& boardPicture, const core::Game& game, const SkinBitmaps& bitmaps)
+        : picture_(boardPicture), game_(game), bitmaps_(bitmaps) {}
+
+    // Paints the board background over the board area, wiping the board from view.
+    void ClearBoardArea();
+    // Every non-Outside cell, row by row, each over its shadow, from whole tiles.
+    void DrawBoard();
+
+    void DrawFloorCell(core::CellPos cell) { DrawCell(cell, Tile::Floor); }
+    void DrawHoleCell(core::CellPos cell) { DrawCell(cell, Tile::Hole); }
+    void DrawBallCell(core::CellPos cell) { DrawCell(cell, Tile::Ball); }
+    void DrawKeeperCell(core::CellPos cell) { DrawCell(cell, Tile::Keeper); }
+
+  private:
+    // The moved cells are copied one pixel in from the tile's edge and stretched over the cell; they
+    // look slightly different from the untouched cells, which is how the game has always drawn them.
+    void DrawCell(core::CellPos cell, Tile tile);
+
+    ui::Image& picture_;
+    const core::Game& game_;
+    const SkinBitmaps& bitmaps_;
+};
+
+}  // namespace bp::render

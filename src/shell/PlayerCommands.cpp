@@ -1,0 +1,118 @@
+// Becoming a player: the new-player panel, the continuation list, continuing and removing a player.
+#include <exception>
+
+#include "core/LevelFlow.h"
+#include "players/PlayerRegistry.h"
+#include "shell/Messages.h"
+#include "shell/TFGlowny.h"
+
+namespace bp::shell {
+
+void TFGlowny::BWprowadzNowyGraczClick() {
+    PNowyGracz.Hide();
+    PMenuDlugie.Hide();
+    ProcessMessages();
+    ClearBoardArea();
+    NewPlayer();
+}
+
+void TFGlowny::NewPlayer() {
+    const std::string name = ENowyGracz.Text();
+    players::PlayerRegistry& registry = game_.registry;
+    if (players::PlayerExists(registry, name)) {
+        MessageBox(messages::kError, messages::kDuplicateName);
+        return;
+    }
+    players::PlayerRecord record;
+    record.name = name.substr(0, players::kPlayerNameCapacity);
+    record.levelSet = game_.settings.LevelSetName().substr(0, players::kPlayerSetCapacity);
+    registry.players.push_back(record);
+    registry.currentPlayer = registry.PlayerCount() - 1;
+
+    core::GameState& state = game_.state;
+    state.currentLevel = 1;
+    state.moveCount = 0;
+    state.pushCount = 0;
+    state.ballsInserted = 0;
+    registry.playerName = name;
+    if (!players::SavePlayers(registry)) {
+        return;  // the registry file went away: the player lives in memory only and nothing starts
+    }
+    try {
+        core::StartLevel(game_, true);
+    } catch (...) {
+        // The board on screen still belongs to the previous game, while the counters and the current
+        // record are now the new player's: play stops, so no progress lands in the wrong record.
+        state.playAllowed = false;
+        throw;
+    }
+    state.anonymousMode = false;
+    ShowPlayerStatus();
+}
+
+void TFGlowny::FillContinuationList() {
+    MKontynuacjaGracz.Clear();
+    for (const players::PlayerRecord& record : game_.registry.players) {
+        MKontynuacjaGracz.Add(record.name);
+    }
+    PKontynuacjaGraczPrzyciski.SetVisible(game_.registry.PlayerCount() * ui::ListBox::kItemHeight >
+                                          MKontynuacjaGracz.Height());
+    MKontynuacjaGracz.SetItemIndex(MKontynuacjaGracz.Count() > 0 ? 0 : -1);
+}
+
+void TFGlowny::MKontynuacjaGraczMouseDown(ui::ShiftState shift) {
+    PickFromContinuationList(shift);
+}
+
+void TFGlowny::PickFromContinuationList(ui::ShiftState shift) {
+    const int selected = MKontynuacjaGracz.ItemIndex();
+    if (selected < 0) {
+        PKontynuacja.Hide();
+        PMenuDlugie.Hide();
+        return;
+    }
+    const std::string name = MKontynuacjaGracz.Item(selected);
+    if (shift == (ui::Shift::Alt | ui::Shift::Left)) {
+        if (const auto index = players::FindPlayer(game_.registry, name)) {
+            core::RemovePlayerAt(game_, *index);
+        }
+        PKontynuacja.Hide();
+        return;
+    }
+    PKontynuacja.Hide();
+    PMenuDlugie.Hide();
+    ContinuePlayer(name);
+}
+
+void TFGlowny::ContinuePlayer(const std::string& name) {
+    players::PlayerRegistry& registry = game_.registry;
+    const auto index = players::FindPlayer(registry, name);
+    if (!index) {
+        return;
+    }
+    const players::PlayerRecord record = registry.players[players::PlayerRegistry::Index(*index)];
+    game_.settings.SetLevelSetName(record.levelSet);
+
+    core::GameState& state = game_.state;
+    state.currentLevel = record.level;
+    registry.playerName = record.name;
+    registry.currentPlayer = *index;
+    state.moveCount = record.moves;
+    state.pushCount = record.pushes;
+    state.ballsInserted = record.balls;
+    try {
+        core::StartLevel(game_, true);
+    } catch (const std::exception&) {
+        // The one failed level start the game explains itself: the player's set is gone, and so goes
+        // the player.
+        MessageBox(messages::kOpenError, std::string(messages::kMissingSetStart) + record.name + "\r" +
+                                             messages::kMissingSetFile + game_.settings.LevelSetName() +
+                                             "\r" + messages::kPlayerRemoved);
+        players::RemovePlayer(registry, *index);
+        state.playAllowed = false;
+    }
+    state.anonymousMode = false;
+    ShowPlayerStatus();
+}
+
+}  // namespace bp::shell

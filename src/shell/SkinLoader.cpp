@@ -1,0 +1,248 @@
+// Building the skin list, placing the main window and loading the built-in skins.
+#include "shell/SkinLoader.h"
+
+#include "levels/FolderList.h"
+#include "players/StartFile.h"
+#include "shell/BuiltinSkins.h"
+#include "shell/MainWindowDesign.h"
+#include "shell/Messages.h"
+#include "skins/SkinColours.h"
+#include "skins/SkinLayout.h"
+#include "ui/Canvas.h"
+#include "ui/Error.h"
+#include "ui/Image.h"
+#include "ui/Jpeg.h"
+#include "ui/ListBox.h"
+#include "ui/Resources.h"
+
+namespace bp::shell {
+
+namespace {
+
+constexpr int kStripWidth = 50;
+constexpr int kStripHeight = 1024;
+constexpr int kSettingsSide = 224;
+constexpr int kButtonsWidth = 42;
+constexpr int kButtonsHeight = 22;
+constexpr int kShownSkinRows = 5;
+
+void PaintOnto(ui::Form& window, std::string_view surface, const ui::Bitmap& picture) {
+    window.Find<ui::Image>(surface).Canvas().Draw(0, 0, picture);
+}
+
+}  // namespace
+
+void LoadJpegFromResource(std::string_view name, ui::Bitmap& bitmap) {
+    const auto data = ui::FindResource(name);
+    if (!data) {
+        throw ui::Error("the program holds no picture \"" + std::string(name) + "\"");
+    }
+    const ui::Bitmap picture = ui::DecodeJpeg(*data);
+    ui::Canvas(bitmap).Draw(0, 0, picture);
+}
+
+int HalfRoundedToEven(int difference) {
+    const int half = difference / 2;  // toward zero
+    if (difference % 2 == 0) {
+        return half;
+    }
+    // Exactly halfway between half and its neighbour away from zero: take the even one.
+    const int away = difference > 0 ? half + 1 : half - 1;
+    return half % 2 == 0 ? half : away;
+}
+
+SkinLoader::SkinLoader(ui::Application& app, ui::Form& mainWindow, ui::Form& statisticsWindow,
+                       render::SkinBitmaps& bitmaps, core::Game& game)
+    : app_(app), main_(mainWindow), statistics_(statisticsWindow), bitmaps_(bitmaps), game_(game) {}
+
+void SkinLoader::BuildSkinList() {
+    auto& list = main_.Find<ui::ListBox>("mUstawieniaSkorka");
+    ListaSkor_.clear();
+    list.Clear();
+    for (int i = 0; i < kBuiltinSkinCount; ++i) {
+        const std::string name(BuiltinSkin(static_cast<skins::BuiltinSkin>(i)).name);
+        ListaSkor_.push_back({name});
+        list.Add(name);
+    }
+    // "*.*" then "*skv": every file whose extension ends in "skv".
+    for (const std::string& name : levels::ListFolder(game_.ProgramFolder + "Skins/", "*.**skv")) {
+        if (name == "." || name == "..") {
+            continue;
+        }
+        ListaSkor_.push_back({name});
+        list.Add(name);
+        ++SkinCount;
+    }
+    main_.Find<ui::Control>("PPrzyciskiSkory").SetVisible(SkinCount > kShownSkinRows);
+}
+
+void SkinLoader::PlaceMainWindow() {
+    const ui::Rect area = app_.WorkArea();
+    main_.SetBounds(area.left, area.top, area.width, area.height);
+    auto& face = main_.Find<ui::Control>("PTlo");
+    face.SetBounds(HalfRoundedToEven(area.width - face.Width()),
+                   HalfRoundedToEven(area.height - face.Height()), face.Width(), face.Height());
+    // Until a skin places it, the statistics window stands in the middle of the face.
+    statistics_.SetBounds(area.left + face.Left() + (face.Width() - statistics_.Width()) / 2,
+                          area.top + face.Top() + (face.Height() - statistics_.Height()) / 2,
+                          statistics_.Width(), statistics_.Height());
+    LoadSkin();
+}
+
+void SkinLoader::LoadSkin() {
+    bitmaps_.boardBackground = ui::Bitmap(core::kBoardAreaWidth, core::kBoardAreaHeight);
+    auto& outer = main_.Find<ui::Image>("ImTloBig");
+    outer.SetBounds(0, 0, main_.Width(), main_.Height());
+    outer.Picture().Resize(main_.Width(), main_.Height());
+
+    const std::int32_t index = game_.settings.SkinIndex;
+    if (index >= 1 && index <= kBuiltinSkinCount) {
+        LoadBuiltinSkin(static_cast<skins::BuiltinSkin>(index - 1));
+        return;
+    }
+    // Skin packages are not read yet: every other number takes the path of a package that cannot be opened.
+    FallBackToAir(messages::kSkinOpenError);
+}
+
+void SkinLoader::LoadBuiltinSkin(skins::BuiltinSkin skin) {
+    const BuiltinSkinData& data = BuiltinSkin(skin);
+    skins::ApplySkinLayout(skin, *this);
+    game_.boardArea = core::kDefaultBoardArea;
+
+    ui::Bitmap strip(kStripWidth, kStripHeight);
+    LoadJpegFromResource(data.outerBackground, strip);
+    PaintOuterBackground(strip);
+
+    ui::Bitmap work(kFaceWidth, kFaceHeight);
+    LoadJpegFromResource(data.face, work);
+    PaintOnto(main_, "ImTlo", work);
+
+    ui::Bitmap settings(kSettingsSide, kSettingsSide);
+    LoadJpegFromResource(data.settings, settings);
+    PaintOnto(main_, "ImUstawienia", settings);
+    PaintOnto(statistics_, "ImStatystyka", settings);
+
+    ui::Bitmap status(data.statusWidth, data.statusHeight);
+    LoadJpegFromResource(data.status, status);
+    PaintOnto(main_, "ImStatus", status);
+
+    ui::Bitmap buttons(kButtonsWidth, kButtonsHeight);
+    LoadJpegFromResource(data.buttons, buttons);
+    for (const char* surface : {"ImPrzyciskiSkory", "ImUstawieniaPrzyciski", "ImKontynuacjaGraczPrzyciski"}) {
+        PaintOnto(main_, surface, buttons);
+    }
+
+    // The panel pictures go over the face's top-left corner of the work bitmap; each panel is only as
+    // large as its own picture, and the board background below is cut from face pixels only.
+    LoadJpegFromResource(data.menu, work);
+    PaintOnto(main_, "ImMenuDlugie", work);
+    PaintOnto(main_, "ImKontynuacjaGracz", work);
+    LoadJpegFromResource(data.newPlayer, work);
+    PaintOnto(main_, "ImNowyGracz", work);
+
+    skins::ApplySkinColours(skin, *this);
+
+    const core::PixelPos area = game_.boardArea;
+    ui::Canvas(bitmaps_.boardBackground)
+        .CopyRect(bitmaps_.boardBackground.Bounds(), work,
+                  {area.x, area.y, core::kBoardAreaWidth, core::kBoardAreaHeight});
+
+    for (std::size_t i = 0; i < render::kTileSizes.size(); ++i) {
+        const std::int32_t t = render::kTileSizes[i];
+        ui::Bitmap& sheet = bitmaps_.tileSheets[i];
+        if (sheet.Width() != t * render::kTilesPerSheet || sheet.Height() != t) {
+            sheet = ui::Bitmap(t * render::kTilesPerSheet, t);
+        }
+        LoadJpegFromResource(data.tileSheets[i], sheet);
+    }
+}
+
+void SkinLoader::PaintOuterBackground(const ui::Bitmap& strip) {
+    const int height = main_.Height();
+    if (height > kStripHeight) {
+        return;  // the built-in strips are not tall enough; the window's black shows
+    }
+    auto canvas = main_.Find<ui::Image>("ImTloBig").Canvas();
+    const ui::Rect band{0, (kStripHeight - height) / 2, kStripWidth, height};
+    const int columns = main_.Width() / kStripWidth + 1;
+    for (int i = 0; i < columns; ++i) {
+        canvas.CopyRect({i * kStripWidth, 0, kStripWidth, height}, strip, band);
+    }
+}
+
+void SkinLoader::FallBackToAir(const char* message) {
+    app_.MessageBox(message, messages::kError);
+    game_.settings.SkinIndex = 1;
+    LoadSkin();
+    players::WriteStartFile(game_.settings, game_.ProgramFolder);
+}
+
+// ---- LayoutTarget -------------------------------------------------------------------------------
+
+ui::Control& SkinLoader::ControlNamed(std::string_view name) const {
+    if (name == main_.Name()) {
+        return main_;
+    }
+    if (name == statistics_.Name()) {
+        return statistics_;
+    }
+    if (ui::Control* found = main_.FindChild(name)) {
+        return *found;
+    }
+    if (ui::Control* found = statistics_.FindChild(name)) {
+        return *found;
+    }
+    throw ui::Error("the skin layout names no control of the game: \"" + std::string(name) + "\"");
+}
+
+void SkinLoader::SetProperty(std::string_view control, skins::LayoutProperty property, int value) {
+    ui::Control& target = ControlNamed(control);
+    using enum skins::LayoutProperty;
+    switch (property) {
+        case Left:
+            target.SetLeft(value);
+            break;
+        case Top:
+            target.SetTop(value);
+            break;
+        case Width:
+        case ClientWidth:  // borderless: the client area is the whole window
+            target.SetWidth(value);
+            break;
+        case Height:
+        case ClientHeight:
+            target.SetHeight(value);
+            break;
+    }
+}
+
+int SkinLoader::FaceLeft() const {
+    // The statistics window is placed on the screen, the face panel inside the main window.
+    return main_.Left() + main_.Find<ui::Control>("PTlo").Left();
+}
+
+int SkinLoader::FaceTop() const {
+    return main_.Top() + main_.Find<ui::Control>("PTlo").Top();
+}
+
+void SkinLoader::SetBoardArea(int x, int y) {
+    game_.boardArea = {x, y};
+}
+
+void SkinLoader::SetFontColour(std::string_view control, ui::Color colour) {
+    ControlNamed(control).SetFontColor(colour);
+}
+
+void SkinLoader::SetColour(std::string_view control, ui::Color colour) {
+    ControlNamed(control).SetColor(colour);
+}
+
+void SkinLoader::SetButtonFace(std::string_view control, ui::Color colour) {
+    ControlNamed(control).SetColor(colour);
+}
+
+void SkinLoader::SetLineColour(std::string_view control, ui::Color colour) {
+    ControlNamed(control).SetColor(colour);
+}
+
+}  // namespace bp::shell

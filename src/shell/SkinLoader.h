@@ -1,0 +1,74 @@
+// The skin list and the skin loader: makes the tile sheets, places the main window over the work area,
+// paints every picture surface of both windows from the skin's pictures, cuts the board background and
+// fills the tile sheets. It is also what the skin layout applies itself to, finding controls by name.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/Game.h"
+#include "render/TileSheets.h"
+#include "skins/LayoutTarget.h"
+#include "ui/Application.h"
+#include "ui/Form.h"
+
+namespace bp::shell {
+
+// A skin of the list: a built-in name or a package's file name without extension.
+struct _Skora {
+    std::string name;
+    friend bool operator==(const _Skora&, const _Skora&) = default;
+};
+using _ListaSkor = std::vector<_Skora>;
+
+class SkinLoader : public skins::LayoutTarget {
+  public:
+    SkinLoader(ui::Application& app, ui::Form& mainWindow, ui::Form& statisticsWindow,
+               render::SkinBitmaps& bitmaps, core::Game& game);
+
+    // The built-in skins, then the packages of the Skins folder in listing order; also fills the
+    // settings panel's skin list and shows its arrows when the list is longer than five.
+    void BuildSkinList();
+    // Gives the main window the work area, centres the face panel in it and loads skin SkinIndex.
+    void PlaceMainWindow();
+    // Loads skin SkinIndex. A skin that cannot be loaded is reported once and replaced by Air, which is
+    // then recorded in the start file.
+    void LoadSkin();
+
+    const _ListaSkor& Skins() const { return ListaSkor_; }
+    std::int32_t SkinCount = 3;
+
+    // ---- LayoutTarget: controls of either window by name ---------------------------------------
+    void SetProperty(std::string_view control, skins::LayoutProperty property, int value) override;
+    int FaceLeft() const override;
+    int FaceTop() const override;
+    void SetBoardArea(int x, int y) override;
+    void SetFontColour(std::string_view control, ui::Color colour) override;
+    void SetColour(std::string_view control, ui::Color colour) override;
+    void SetButtonFace(std::string_view control, ui::Color colour) override;
+    void SetLineColour(std::string_view control, ui::Color colour) override;
+
+  private:
+    void LoadBuiltinSkin(skins::BuiltinSkin skin);
+    void PaintOuterBackground(const ui::Bitmap& strip);
+    void FallBackToAir(const char* message);
+    ui::Control& ControlNamed(std::string_view name) const;
+
+    ui::Application& app_;
+    ui::Form& main_;
+    ui::Form& statistics_;
+    render::SkinBitmaps& bitmaps_;
+    core::Game& game_;
+    _ListaSkor ListaSkor_;
+};
+
+// Decodes a built-in picture and draws it at the bitmap's top-left corner, keeping the bitmap's size.
+// Raises ui::Error when the program holds no such picture.
+void LoadJpegFromResource(std::string_view name, ui::Bitmap& bitmap);
+
+// Half of a difference rounded to the nearest integer, halves to the even neighbour.
+int HalfRoundedToEven(int difference);
+
+}  // namespace bp::shell

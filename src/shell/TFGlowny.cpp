@@ -1,0 +1,206 @@
+// The main window's making, start-up, shut-down and the host services it gives the rules.
+#include "shell/TFGlowny.h"
+
+#include "core/Walk.h"
+#include "levels/FolderList.h"
+#include "players/PlayerRegistry.h"
+#include "players/StartFile.h"
+#include "render/StatusTexts.h"
+#include "shell/Captions.h"
+#include "shell/MainWindowDesign.h"
+#include "shell/Messages.h"
+
+namespace bp::shell {
+
+namespace {
+
+constexpr int kScrollInterval = 50;
+
+bool BuildDesign(ui::Form& form) {
+    BuildMainWindow(form);
+    return true;
+}
+
+}  // namespace
+
+TFGlowny::TFGlowny(ui::Application& app, std::string programFolder, GameSound& sound)
+    : app_(app),
+      sound_(sound),
+      FGlowny(app, "FGlowny"),
+      designBuilt_(BuildDesign(FGlowny)),
+      FStatystyka(app),
+      game_(*this, std::move(programFolder)),
+      renderer_(FGlowny.Find<ui::Image>("ImTlo"), game_, bitmaps_),
+      skins_(app, FGlowny, FStatystyka.Form(), bitmaps_, game_),
+      TTop(app, "TTop"),
+      TDown(app, "TDown"),
+      ImTlo(FGlowny.Find<ui::Image>("ImTlo")),
+      LMenuKlik(FGlowny.Find<ui::Label>("LMenuKlik")),
+      LMinimize(FGlowny.Find<ui::Label>("LMinimize")),
+      LClose(FGlowny.Find<ui::Label>("LClose")),
+      PMenuDlugie(FGlowny.Find<ui::Panel>("PMenuDlugie")),
+      ImMenuDlugie(FGlowny.Find<ui::Image>("ImMenuDlugie")),
+      LGraRestart(FGlowny.Find<ui::Label>("LGraRestart")),
+      LGraCofnij(FGlowny.Find<ui::Label>("LGraCofnij")),
+      LGraczNew(FGlowny.Find<ui::Label>("LGraczNew")),
+      LGraczKontynuacja(FGlowny.Find<ui::Label>("LGraczKontynuacja")),
+      LNStatystyka(FGlowny.Find<ui::Label>("LNStatystyka")),
+      LGraczLosowo(FGlowny.Find<ui::Label>("LGraczLosowo")),
+      LNUstawienia(FGlowny.Find<ui::Label>("LNUstawienia")),
+      LNPomoc(FGlowny.Find<ui::Label>("LNPomoc")),
+      LNClose(FGlowny.Find<ui::Label>("LNClose")),
+      PNowyGracz(FGlowny.Find<ui::Panel>("PNowyGracz")),
+      ImNowyGracz(FGlowny.Find<ui::Image>("ImNowyGracz")),
+      ENowyGracz(FGlowny.Find<ui::Edit>("ENowyGracz")),
+      BWprowadzNowyGracz(FGlowny.Find<ui::Button>("BWprowadzNowyGracz")),
+      BAnulujNowyGracz(FGlowny.Find<ui::Button>("BAnulujNowyGracz")),
+      PKontynuacja(FGlowny.Find<ui::Panel>("PKontynuacja")),
+      ImKontynuacjaGracz(FGlowny.Find<ui::Image>("ImKontynuacjaGracz")),
+      BAnulujKontynuacja(FGlowny.Find<ui::Button>("BAnulujKontynuacja")),
+      MKontynuacjaGracz(FGlowny.Find<ui::ListBox>("MKontynuacjaGracz")),
+      PKontynuacjaGraczPrzyciski(FGlowny.Find<ui::Panel>("PKontynuacjaGraczPrzyciski")),
+      PUstawienia(FGlowny.Find<ui::Panel>("PUstawienia")),
+      ImUstawienia(FGlowny.Find<ui::Image>("ImUstawienia")),
+      mUstawieniaSkorka(FGlowny.Find<ui::ListBox>("mUstawieniaSkorka")),
+      MUstawieniaZestawy(FGlowny.Find<ui::ListBox>("MUstawieniaZestawy")),
+      PUstawieniaPrzyciski(FGlowny.Find<ui::Panel>("PUstawieniaPrzyciski")),
+      BUstawieniaWprowadz(FGlowny.Find<ui::Button>("BUstawieniaWprowadz")),
+      LStatus1(FGlowny.Find<ui::Label>("LStatus1")),
+      LStatus2(FGlowny.Find<ui::Label>("LStatus2")),
+      LStatus3(FGlowny.Find<ui::Label>("LStatus3")),
+      LStatus4(FGlowny.Find<ui::Label>("LStatus4")) {
+    FGlowny.SetCaption("ballpush");
+    // A window is never made empty; start-up places it over the work area again once the skin is known.
+    const ui::Rect area = app.WorkArea();
+    FGlowny.SetBounds(area.left, area.top, area.width, area.height);
+    TTop.SetInterval(kScrollInterval);
+    TDown.SetInterval(kScrollInterval);
+    WireEvents();
+}
+
+TFGlowny::~TFGlowny() {
+    FGlowny.OnShow = nullptr;
+    FGlowny.OnClose = nullptr;
+}
+
+void TFGlowny::WireEvents() {
+    FGlowny.OnShow = [this] { StartUp(); };
+    FGlowny.OnClose = [this] { ShutDown(); };
+    FGlowny.OnKeyDown = [this](std::uint16_t& key, ui::ShiftState shift) { FormKeyDown(key, shift); };
+
+    const auto toggle = [this] { LMenuKlikClick(); };
+    LMenuKlik.OnClick = toggle;
+    ImMenuDlugie.OnClick = toggle;
+    ImKontynuacjaGracz.OnClick = toggle;
+    BAnulujKontynuacja.OnClick = toggle;
+    BAnulujNowyGracz.OnClick = toggle;
+
+    LMinimize.OnClick = [this] { LMinimizeClick(); };
+    LClose.OnClick = [this] { LCloseClick(); };
+    ImTlo.OnClick = [this] { ImTloClick(); };
+    ImTlo.OnMouseDown = [this](ui::MouseButton, ui::ShiftState, int x, int y) { ImTloMouseDown(x, y); };
+    ImNowyGracz.OnClick = [this] { BAnulujNowyGraczClick(); };
+    ImUstawienia.OnClick = [this] { ImUstawieniaClick(); };
+
+    LGraRestart.OnClick = [this] { LGraRestartClick(); };
+    LGraCofnij.OnClick = [this] { LGraCofnijClick(); };
+    LGraczNew.OnClick = [this] { LGraczNewClick(); };
+    LGraczKontynuacja.OnClick = [this] { LGraczKontynuacjaClick(); };
+    LNStatystyka.OnClick = [this] { LNStatystykaClick(); };
+    LGraczLosowo.OnClick = [this] { LGraczLosowoClick(); };
+    LNUstawienia.OnClick = [this] { LNUstawieniaClick(); };
+    LNPomoc.OnClick = [this] { LNPomocClick(); };
+    LNClose.OnClick = [this] { LNCloseClick(); };
+
+    BWprowadzNowyGracz.OnClick = [this] { BWprowadzNowyGraczClick(); };
+    MKontynuacjaGracz.OnMouseDown = [this](ui::MouseButton, ui::ShiftState shift, int, int) {
+        MKontynuacjaGraczMouseDown(shift);
+    };
+    BUstawieniaWprowadz.OnClick = [this] { ApplySettings(); };
+    FStatystyka.OnCloseClick = [this] { BStatystykaCloseClick(); };
+}
+
+void TFGlowny::StartUp() {
+    players::Settings& settings = game_.settings;
+    core::GameState& state = game_.state;
+    settings.SkinIndex = 1;
+    settings.Language = 1;
+    settings.EffectsOn = true;
+    state.anonymousMode = true;
+    settings.SetLevelSetName(players::kDefaultLevelSet);
+    state.currentLevel = 1;
+    settings.MusicOn = false;
+    state.levelLoaded = false;
+    skins_.SkinCount = 3;
+
+    render::CreateSkinBitmaps(bitmaps_);
+    const players::StartFileOutcome startFile = players::ReadStartFile(settings, game_.ProgramFolder);
+    skins_.BuildSkinList();
+    skins_.PlaceMainWindow();
+    ApplyCaptions(settings.Language, FGlowny, FStatystyka.Form());
+    if (startFile == players::StartFileOutcome::Damaged) {
+        app_.MessageBox(messages::kDamagedStart, messages::kError);
+    }
+
+    players::LoadPlayers(game_.registry);
+    if (game_.registry.damagedFileNotice) {
+        game_.registry.damagedFileNotice = false;
+        app_.MessageBox(messages::kDamagedPlayers, messages::kError);
+    }
+    FillSetList();
+    sound_.BuildTrackList();
+    settings.MusicOn = false;
+    state.moveInProgress = false;
+}
+
+void TFGlowny::FillSetList() {
+    MUstawieniaZestawy.Clear();
+    const std::vector<std::string> names = levels::FillSetList(game_.ProgramFolder);
+    for (const std::string& name : names) {
+        MUstawieniaZestawy.Add(name);
+    }
+    PUstawieniaPrzyciski.SetVisible(static_cast<std::int32_t>(names.size()) >= levels::kSetListScrollFrom);
+}
+
+void TFGlowny::ShutDown() {
+    bitmaps_ = render::SkinBitmaps{};
+    sound_.FreeTrackList();
+    const core::GameState& state = game_.state;
+    if (!state.playAllowed || state.anonymousMode) {
+        return;
+    }
+    if (players::PlayerRecord* record = game_.registry.CurrentRecord()) {
+        record->level = state.currentLevel;
+        record->moves = state.moveCount;
+        record->pushes = state.pushCount;
+        try {
+            players::SavePlayers(game_.registry);
+        } catch (const std::exception& e) {
+            // The window closes all the same; the player at least learns that the progress is not stored.
+            app_.ShowException(e);
+        }
+    }
+}
+
+void TFGlowny::ShowLevelInfo() {
+    const auto lines = render::LevelInfoLines(render::StatusOf(game_));
+    LStatus1.SetCaption(lines[0]);
+    LStatus2.SetCaption(lines[1]);
+    LStatus3.SetCaption(lines[2]);
+    LStatus4.SetCaption(lines[3]);
+}
+
+void TFGlowny::ShowPlayerStatus() {
+    LStatus1.SetCaption(render::LevelInfoLines(render::StatusOf(game_))[0]);
+}
+
+void TFGlowny::FillStatistics(bool end) {
+    FStatystyka.FillStatistics(render::StatusOf(game_), end);
+}
+
+void TFGlowny::ShowHelp() {
+    app_.OpenDocument(game_.ProgramFolder +
+                      (game_.settings.Language == 0 ? "Help/Pomoc.htm" : "Help/Help.htm"));
+}
+
+}  // namespace bp::shell

@@ -1,0 +1,151 @@
+// The game's main window: a borderless window covering the work area, painted by the skin, with the board
+// picture, the status bar, the menu and its panels. It owns the game and is the rules' host: the rules
+// draw, pump, sleep, sound and report through it.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "core/Game.h"
+#include "core/Host.h"
+#include "render/BoardRenderer.h"
+#include "render/TFStatystyka.h"
+#include "render/TileSheets.h"
+#include "shell/GameSound.h"
+#include "shell/SkinLoader.h"
+#include "ui/Application.h"
+#include "ui/Button.h"
+#include "ui/Edit.h"
+#include "ui/Form.h"
+#include "ui/Image.h"
+#include "ui/Label.h"
+#include "ui/ListBox.h"
+#include "ui/Panel.h"
+#include "ui/Timer.h"
+
+namespace bp::shell {
+
+class TFGlowny : public core::Host {
+  public:
+    // programFolder ends in '/'. The window is made hidden; showing it runs StartUp.
+    TFGlowny(ui::Application& app, std::string programFolder, GameSound& sound);
+    ~TFGlowny() override;
+    TFGlowny(const TFGlowny&) = delete;
+    TFGlowny& operator=(const TFGlowny&) = delete;
+
+    ui::Form& Form() { return FGlowny; }
+    render::TFStatystyka& Statistics() { return FStatystyka; }
+    core::Game& Game() { return game_; }
+    SkinLoader& Skins() { return skins_; }
+
+    // ---- life ----------------------------------------------------------------------------------
+    void StartUp();
+    // The close request from outside: stores a registered player's progress.
+    void ShutDown();
+
+    // ---- core::Host ----------------------------------------------------------------------------
+    void DrawFloorCell(core::CellPos cell) override { renderer_.DrawFloorCell(cell); }
+    void DrawHoleCell(core::CellPos cell) override { renderer_.DrawHoleCell(cell); }
+    void DrawBallCell(core::CellPos cell) override { renderer_.DrawBallCell(cell); }
+    void DrawKeeperCell(core::CellPos cell) override { renderer_.DrawKeeperCell(cell); }
+    void ClearBoardArea() override { renderer_.ClearBoardArea(); }
+    void DrawBoard() override { renderer_.DrawBoard(); }
+    void ProcessMessages() override { app_.ProcessMessages(); }
+    void Sleep(std::int32_t milliseconds) override { app_.Sleep(milliseconds); }
+    void PlayCue(core::Cue cue) override { sound_.PlayCue(cue); }
+    void ShowLevelInfo() override;
+    void FillStatistics(bool end) override;
+    void ShowStatisticsModal() override { FStatystyka.ShowModal(); }
+    void MessageBox(const std::string& title, const std::string& text) override {
+        app_.MessageBox(text, title);
+    }
+
+    // ---- events --------------------------------------------------------------------------------
+    void FormKeyDown(std::uint16_t& key, ui::ShiftState shift);
+    void LMenuKlikClick();
+    void ImTloClick();
+    void ImTloMouseDown(int x, int y);
+    void LMinimizeClick() { app_.Minimize(); }
+    void LCloseClick() { app_.Terminate(); }
+    void BAnulujNowyGraczClick();
+    void LGraRestartClick();
+    void LGraCofnijClick();
+    void LGraczNewClick();
+    void LGraczKontynuacjaClick();
+    void LNStatystykaClick();
+    void LGraczLosowoClick();
+    void LNUstawieniaClick();
+    void LNPomocClick();
+    void LNCloseClick() { app_.Terminate(); }
+    void BWprowadzNowyGraczClick();
+    void MKontynuacjaGraczMouseDown(ui::ShiftState shift);
+    void ImUstawieniaClick();
+    void BStatystykaCloseClick();
+
+    // ---- commands ------------------------------------------------------------------------------
+    void ShowHelp();
+    void NewPlayer();
+    void ContinuePlayer(const std::string& name);
+    void FillContinuationList();
+    void PickFromContinuationList(ui::ShiftState shift);
+    void OpenSettings();
+    void ApplySettings();
+
+  private:
+    void WireEvents();
+    void FillSetList();
+    void ShowPlayerStatus();
+    void HideSubPanelsAndRedraw();
+
+    ui::Application& app_;
+    GameSound& sound_;
+    ui::Form FGlowny;   // made first: the application's main window
+    bool designBuilt_;  // the controls exist before the references below are bound to them
+    render::TFStatystyka FStatystyka;
+    core::Game game_;
+    render::SkinBitmaps bitmaps_;
+    render::BoardRenderer renderer_;
+    SkinLoader skins_;
+    ui::Timer TTop;
+    ui::Timer TDown;
+
+  public:
+    // The controls the window's own code works with, found by name once the design is built.
+    ui::Image& ImTlo;
+    ui::Label& LMenuKlik;
+    ui::Label& LMinimize;
+    ui::Label& LClose;
+    ui::Panel& PMenuDlugie;
+    ui::Image& ImMenuDlugie;
+    ui::Label& LGraRestart;
+    ui::Label& LGraCofnij;
+    ui::Label& LGraczNew;
+    ui::Label& LGraczKontynuacja;
+    ui::Label& LNStatystyka;
+    ui::Label& LGraczLosowo;
+    ui::Label& LNUstawienia;
+    ui::Label& LNPomoc;
+    ui::Label& LNClose;
+    ui::Panel& PNowyGracz;
+    ui::Image& ImNowyGracz;
+    ui::Edit& ENowyGracz;
+    ui::Button& BWprowadzNowyGracz;
+    ui::Button& BAnulujNowyGracz;
+    ui::Panel& PKontynuacja;
+    ui::Image& ImKontynuacjaGracz;
+    ui::Button& BAnulujKontynuacja;
+    ui::ListBox& MKontynuacjaGracz;
+    ui::Panel& PKontynuacjaGraczPrzyciski;
+    ui::Panel& PUstawienia;
+    ui::Image& ImUstawienia;
+    ui::ListBox& mUstawieniaSkorka;
+    ui::ListBox& MUstawieniaZestawy;
+    ui::Panel& PUstawieniaPrzyciski;
+    ui::Button& BUstawieniaWprowadz;
+    ui::Label& LStatus1;
+    ui::Label& LStatus2;
+    ui::Label& LStatus3;
+    ui::Label& LStatus4;
+};
+
+}  // namespace bp::shell

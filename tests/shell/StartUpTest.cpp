@@ -1,0 +1,166 @@
+// Program start and its ends: the first start, the start file's settings, the skins, and the ways out.
+#include "ShellFixture.h"
+#include "shell/SkinLoader.h"
+
+namespace bp::shell::testing {
+namespace {
+
+TEST_F(ShellTest, FirstStartWithoutStartFileSpeaksEnglishAndWritesTheDefaultRecord) {
+    Start();
+    EXPECT_EQ(Caption("LNGra"), "Game");
+    EXPECT_EQ(Caption("LNUstawienia"), "Options");
+    EXPECT_EQ(Named<ui::Edit>("ENowyGracz").Text(), "Anonimus");
+    const auto expected = players::EncodeStartRecord(players::StartRecord{});
+    EXPECT_EQ(ReadBytes(folder.File("Start.dat")), std::string(expected.begin(), expected.end()));
+    EXPECT_TRUE(std::filesystem::exists(folder.File("Players.dat")));
+    EXPECT_EQ(ReadPlayers().size(), 0u);
+    EXPECT_EQ(sound.trackListsBuilt, 1);
+    EXPECT_TRUE(backend->MessageBoxes().empty());
+
+    // The window covers the work area and the face is centred in it; no level is started.
+    EXPECT_EQ(Main().BoundsRect(), (ui::Rect{0, 0, 1024, 768}));
+    EXPECT_EQ(Named("PTlo").BoundsRect(), (ui::Rect{112, 98, 800, 572}));
+    EXPECT_FALSE(Game().state.playAllowed);
+    EXPECT_FALSE(Game().state.levelLoaded);
+    EXPECT_EQ(Named<ui::ListBox>("MUstawieniaZestawy").Items(), std::vector<std::string>{"Tervasol1-1"});
+    EXPECT_EQ(Named<ui::ListBox>("mUstawieniaSkorka").Items(),
+              (std::vector<std::string>{"Air", "Floor", "Snake"}));
+}
+
+TEST_F(ShellTest, StartFileGivesLanguageAndSkinButNeverMusic) {
+    players::StartRecord record;
+    record.language = 0;
+    record.skin = 2;
+    record.music = 1;
+    record.effects = 0;
+    WriteStart(record);
+    Start();
+    EXPECT_EQ(Caption("LNGra"), "Gra");
+    EXPECT_EQ(Caption("LPodajImie"), "Podaj swoje imi\xEA");
+    EXPECT_EQ(Game().settings.SkinIndex, 2);
+    EXPECT_FALSE(Game().settings.MusicOn);
+    EXPECT_FALSE(Game().settings.EffectsOn);
+    // The Floor layout places the menu hotspot and the status bar.
+    EXPECT_EQ(Named("LMenuKlik").BoundsRect(), (ui::Rect{33, 209, 94, 20}));
+    EXPECT_EQ(Named("PStatus").BoundsRect(), (ui::Rect{18, 535, 765, 27}));
+    // ... and its colours: white text, dark-brown button faces.
+    EXPECT_EQ(Named("LStatus1").FontColor(), ui::colors::kWhite);
+    EXPECT_EQ(Named("BWprowadzNowyGracz").BackColor(), (ui::Color{81, 75, 74}));
+}
+
+TEST_F(ShellTest, SkinNumberBeyondTheListFallsBackToAirAndRecordsIt) {
+    players::StartRecord record;
+    record.skin = 7;
+    WriteStart(record);
+    Start();
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Błąd: Błąd otwarcia pliku ze danymi o skinie"});
+    EXPECT_EQ(Game().settings.SkinIndex, 1);
+    const std::string bytes = ReadBytes(folder.File("Start.dat"));
+    ASSERT_EQ(bytes.size(), players::kStartRecordSize);
+    EXPECT_EQ(players::DecodeStartRecord(reinterpret_cast<const std::uint8_t*>(bytes.data())).skin, 1);
+    EXPECT_EQ(Named("LMenuKlik").BoundsRect(), (ui::Rect{18, 121, 94, 20}));
+}
+
+TEST_F(ShellTest, AirSkinPaintsFaceBoardBackgroundAndTileSheets) {
+    Start();
+    ui::Bitmap face(800, 572);
+    LoadJpegFromResource("tloSamolot", face);
+    const ui::Point o = Named("ImTlo").FormOrigin();
+    for (const ui::Point p : {ui::Point{0, 0}, ui::Point{400, 300}, ui::Point{799, 571}}) {
+        EXPECT_EQ(Shown({o.x + p.x, o.y + p.y}), face.Pixel(p.x, p.y)) << p.x << "," << p.y;
+    }
+    EXPECT_EQ(Game().boardArea, (core::PixelPos{175, 110}));
+}
+
+TEST_F(ShellTest, BuiltInOuterBackgroundIsTheStripsMiddleBandInColumns) {
+    ui::Bitmap strip(50, 1024);
+    LoadJpegFromResource("tloGlowneSamolot", strip);
+    workArea = {0, 0, 1280, 984};
+    Start();
+    EXPECT_EQ(Named("PTlo").BoundsRect(), (ui::Rect{240, 206, 800, 572}));
+    EXPECT_EQ(Shown({0, 0}), strip.Pixel(0, 20));
+    EXPECT_EQ(Shown({1279, 983}), strip.Pixel(29, 1003));
+    EXPECT_EQ(Shown({130, 500}), strip.Pixel(30, 520));
+
+    // A window taller than the strip is left unpainted by the built-in skins.
+    window.reset();
+    app.reset();
+    workArea = {0, 0, 1280, 1100};
+    Start();
+    EXPECT_EQ(Shown({0, 0}), ui::colors::kBlack);
+}
+
+TEST_F(ShellTest, AnErrorDuringStartUpIsShownAndEndsItAtThatStep) {
+    std::filesystem::create_directories(folder.File("Players.dat"));  // cannot be read as the registry
+    auto owned = std::make_unique<WatchedBackend>();
+    backend = owned.get();
+    app = std::make_unique<ui::Application>(std::move(owned));
+    window = std::make_unique<TFGlowny>(*app, folder.Folder(), sound);
+    backend->OnIdle = [&] {
+        app->Terminate();
+        backend->PostUserEvent(12345);
+    };
+    app->Run();
+    ASSERT_EQ(backend->MessageBoxes().size(), 1u);
+    EXPECT_FALSE(backend->MessageBoxes()[0].text.empty());
+    EXPECT_EQ(Caption("LNGra"), "Game");                             // the captions came before the registry
+    EXPECT_EQ(Named<ui::ListBox>("MUstawieniaZestawy").Count(), 0);  // the set list after it did not
+    EXPECT_EQ(sound.trackListsBuilt, 0);
+    EXPECT_TRUE(Main().Visible());
+}
+
+TEST_F(ShellTest, SystemCloseStoresTheProgressWhileAltXDoesNot) {
+    for (const bool systemClose : {true, false}) {
+        SCOPED_TRACE(systemClose ? "system close" : "Alt+X");
+        WritePlayers({});
+        Start();
+        EnterNewPlayer("Ola");
+        Key(ui::vk::kRight);
+        ASSERT_EQ(Game().state.moveCount, 1);
+        if (systemClose) {
+            backend->RequestClose(Main().Window());
+        } else {
+            backend->KeyDown(Main(), ui::vk::Letter('X'), ui::Shift::Alt);
+        }
+        app->ProcessMessages();
+        EXPECT_TRUE(app->Terminated());
+        const auto players = ReadPlayers();
+        ASSERT_EQ(players.size(), 1u);
+        EXPECT_EQ(players[0].moves, systemClose ? 1 : 0);
+        EXPECT_EQ(sound.trackListsFreed, systemClose ? 1 : 0);
+        window.reset();
+        app.reset();
+        sound = RecordingSound{};
+    }
+}
+
+TEST_F(ShellTest, CloseHotspotEndsAtOnceWithoutStoring) {
+    Start();
+    EnterNewPlayer("Ola");
+    Key(ui::vk::kRight);
+    ClickOn("LClose");
+    EXPECT_TRUE(app->Terminated());
+    EXPECT_EQ(ReadPlayers().at(0).moves, 0);
+}
+
+TEST_F(ShellTest, HelpOpensThePageOfTheLanguage) {
+    Start();
+    Key(ui::vk::kF1, ui::Shift::Alt);
+    OpenMenu();
+    ClickOn("LNPomoc");
+    EXPECT_EQ(backend->OpenedDocuments(), (std::vector<std::string>{folder.Folder() + "Help/Help.htm",
+                                                                    folder.Folder() + "Help/Help.htm"}));
+    EXPECT_FALSE(Named("PMenuDlugie").Visible());
+
+    window.reset();
+    app.reset();
+    players::StartRecord polish;
+    polish.language = 0;
+    WriteStart(polish);
+    Start();
+    Key(ui::vk::kF1);
+    EXPECT_EQ(backend->OpenedDocuments(), std::vector<std::string>{folder.Folder() + "Help/Pomoc.htm"});
+}
+
+}  // namespace
+}  // namespace bp::shell::testing
