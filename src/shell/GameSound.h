@@ -17,6 +17,9 @@ class GameSound {
     virtual void ToggleMusic(bool& musicOn) = 0;
     // Alt+N: the next track, when music is on.
     virtual void NextTrack(bool musicOn) = 0;
+    // Applying the settings with the music switch touched: the current track anew when on, silence
+    // when off.
+    virtual void ApplyMusicState(bool musicOn) = 0;
 };
 
 // No sound at all.
@@ -27,6 +30,7 @@ class SilentSound : public GameSound {
     void FreeTrackList() override {}
     void ToggleMusic(bool& musicOn) override { musicOn = !musicOn; }
     void NextTrack(bool) override {}
+    void ApplyMusicState(bool) override {}
 };
 
 }  // namespace bp::shell

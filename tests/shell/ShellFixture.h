@@ -48,6 +48,7 @@ class RecordingSound : public GameSound {
     void FreeTrackList() override { ++trackListsFreed; }
     void ToggleMusic(bool& musicOn) override { musicOn = !musicOn; }
     void NextTrack(bool) override {}
+    void ApplyMusicState(bool) override {}
 };
 
 // Two short levels: three steps right solve the first (one walk, two pushes), two the second.
