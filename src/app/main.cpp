@@ -1,4 +1,4 @@
-// Program entry: opens the desktop back end and runs the game until its window closes.
+// Program entry: opens the desktop back end and runs the game, with its sound, until its window closes.
 #include <exception>
 #include <iostream>
 #include <memory>
@@ -13,7 +13,8 @@ int main() {
         // Everything the game reads and writes lies beside the executable.
         const std::string programFolder = bp::platform::sdl::ProgramFolder();
         bp::ui::Application app(std::make_unique<bp::platform::sdl::SdlBackend>());
-        return bp::shell::RunGame(app, programFolder);
+        // Without an audio device the game runs silent; the one line saying so goes to standard error.
+        return bp::shell::RunGame(app, programFolder, std::cerr);
     } catch (const std::exception& e) {
         std::cerr << "ballpush: " << e.what() << '\n';
         return 1;

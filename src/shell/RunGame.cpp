@@ -1,17 +1,54 @@
-// Runs the game's windows on an application.
+// Runs the game's windows on an application, and wires the real sound to them.
 #include "shell/RunGame.h"
 
+#include <exception>
+
+#include "shell/MixerGameSound.h"
 #include "shell/TFGlowny.h"
+#include "sound/MixerAudio.h"
 
 namespace bp::shell {
 
-int RunGame(ui::Application& app, const std::string& programFolder, GameSound& sound) {
-    TFGlowny window(app, programFolder, sound);
+namespace {
+
+// afterFirstFrame, when given, runs once the main window has been shown (which starts it up) and its
+// first picture presented; the loop then goes on as usual.
+int RunWindow(ui::Application& app, TFGlowny& window, const std::function<void()>& afterFirstFrame) {
     // The system's close command stores the player's progress; the game's own ways out do not.
     app.OnCloseRequest = [&window] { window.Form().Close(); };
+    if (afterFirstFrame) {
+        // Shown here rather than by Run, with the same error box for a failed start-up.
+        try {
+            window.Form().Show();
+        } catch (const std::exception& e) {
+            app.ShowException(e);
+        }
+        app.ProcessMessages();
+        afterFirstFrame();
+    }
     app.Run();
     app.OnCloseRequest = nullptr;
     return 0;
+}
+
+}  // namespace
+
+int RunGame(ui::Application& app, const std::string& programFolder, GameSound& sound) {
+    TFGlowny window(app, programFolder, sound);
+    return RunWindow(app, window, {});
+}
+
+int RunGame(ui::Application& app, const std::string& programFolder, sound::Audio& audio,
+            const std::function<void()>& openAudio) {
+    MixerGameSound sound(app, audio, programFolder);
+    TFGlowny window(app, programFolder, sound);
+    sound.AttachWindow(window.Form(), window.Game().settings);
+    return RunWindow(app, window, openAudio);
+}
+
+int RunGame(ui::Application& app, const std::string& programFolder, std::ostream& log) {
+    sound::MixerAudio audio(log);
+    return RunGame(app, programFolder, audio, [&audio] { audio.Open(); });
 }
 
 int RunGame(ui::Application& app, const std::string& programFolder) {

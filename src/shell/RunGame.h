@@ -1,9 +1,12 @@
-// The game's entry for the program's main function.
+// The game's entry for the program's main function, with or without sound.
 #pragma once
 
+#include <functional>
+#include <iosfwd>
 #include <string>
 
 #include "shell/GameSound.h"
+#include "sound/Audio.h"
 #include "ui/Application.h"
 
 namespace bp::shell {
@@ -11,6 +14,14 @@ namespace bp::shell {
 // Makes the main window and the statistics window, runs the application until it ends, and returns the
 // program's exit code. programFolder is the executable's folder with a trailing '/'.
 int RunGame(ui::Application& app, const std::string& programFolder, GameSound& sound);
+// With the game's cues and music over audio. openAudio runs once, as soon as the started window has
+// been presented: opening a sound device can take a while, and the window must not wait for it.
+int RunGame(ui::Application& app, const std::string& programFolder, sound::Audio& audio,
+            const std::function<void()>& openAudio);
+// The game as shipped: its sound through SDL2_mixer. Without an audio device it runs silent and says so
+// in one line on log.
+int RunGame(ui::Application& app, const std::string& programFolder, std::ostream& log);
+// The game without any sound.
 int RunGame(ui::Application& app, const std::string& programFolder);
 
 }  // namespace bp::shell

@@ -5,10 +5,16 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <climits>
+#include <cstdint>
+#include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <optional>
 #include <ostream>
 #include <string_view>
 
@@ -61,6 +67,85 @@ void ChooseSoundFont() {
         Mix_SetSoundFonts(kDebianSoundFont);
 }
 
+std::uint32_t BigEndian32(const unsigned char* bytes) {
+    return (std::uint32_t{bytes[0]} << 24) | (std::uint32_t{bytes[1]} << 16) |
+           (std::uint32_t{bytes[2]} << 8) | std::uint32_t{bytes[3]};
+}
+
+// The library takes any file named .mid for MIDI, and the synthesiser finds a broken one only once it
+// plays: the track then ends at once, which would look like a run-out and repeat without end. So the
+// chunks the synthesiser reads are checked when the track is opened: the header, then as many tracks as
+// it declares, each whole. Returns what is wrong, or nothing (also for a file that cannot be read at
+// all, which the library then reports in its own words).
+std::optional<std::string> MidiFault(const std::string& path) {
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    if (!in)
+        return std::nullopt;
+    const auto size = static_cast<std::uint64_t>(in.tellg());
+    in.seekg(0);
+    unsigned char header[14];
+    if (size < sizeof header || !in.read(reinterpret_cast<char*>(header), sizeof header) ||
+        std::string_view(reinterpret_cast<const char*>(header), 4) != "MThd" || BigEndian32(header + 4) < 6)
+        return "it is not a MIDI file";
+    const unsigned declaredTracks = (unsigned{header[10]} << 8) | header[11];
+    if (declaredTracks == 0)
+        return "it holds no track";
+    std::uint64_t at = 8 + std::uint64_t{BigEndian32(header + 4)};
+    unsigned tracks = 0;
+    while (tracks < declaredTracks) {
+        unsigned char chunk[8];
+        in.seekg(static_cast<std::streamoff>(at));
+        if (at > size || size - at < sizeof chunk || !in.read(reinterpret_cast<char*>(chunk), sizeof chunk))
+            return "the file ends before its last track";
+        at += sizeof chunk + std::uint64_t{BigEndian32(chunk + 4)};
+        if (at > size)
+            return "the file ends inside a track";
+        if (std::string_view(reinterpret_cast<const char*>(chunk), 4) == "MTrk")
+            ++tracks;
+    }
+    return std::nullopt;
+}
+
+// The system's audio libraries (ALSA above all) print their own complaints to standard error while a
+// device is looked for; on a machine without one that would bury the single line the game writes.
+class QuietStandardError {
+  public:
+    QuietStandardError() {
+        std::fflush(stderr);
+        saved_ = ::dup(STDERR_FILENO);
+        const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (saved_ >= 0 && null >= 0)
+            ::dup2(null, STDERR_FILENO);
+        if (null >= 0)
+            ::close(null);
+    }
+    ~QuietStandardError() {
+        std::fflush(stderr);
+        if (saved_ < 0)
+            return;
+        ::dup2(saved_, STDERR_FILENO);
+        ::close(saved_);
+    }
+    QuietStandardError(const QuietStandardError&) = delete;
+    QuietStandardError& operator=(const QuietStandardError&) = delete;
+
+  private:
+    int saved_ = -1;
+};
+
+// Opens the device with the libraries' own chatter held back. Returns the reason when there is none, and
+// then leaves the audio subsystem as it found it.
+std::optional<std::string> OpenDevice(int bufferFrames) {
+    const QuietStandardError quiet;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+        return LibraryError("the audio system cannot be started");
+    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, bufferFrames) == 0)
+        return std::nullopt;
+    std::string reason = LibraryError("the audio device cannot be opened");
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return reason;
+}
+
 }  // namespace
 
 MixerAudio::MixerAudio(std::ostream& log) : log_(log) {}
@@ -85,13 +170,8 @@ bool MixerAudio::Open() {
     if (triedOpen_)
         return open_;
     triedOpen_ = true;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        log_ << "ballpush: sound is off: " << SDL_GetError() << '\n';
-        return false;
-    }
-    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, kBufferFrames) != 0) {
-        log_ << "ballpush: sound is off: " << LibraryError("the audio device cannot be opened") << '\n';
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (const auto reason = OpenDevice(kBufferFrames)) {
+        log_ << "ballpush: sound is off: " << *reason << '\n';
         return false;
     }
     Mix_AllocateChannels(kCueChannel + 1);
@@ -132,6 +212,8 @@ void MixerAudio::OpenMusic(const std::string& path) {
         ChooseSoundFont();
         soundFontChosen_ = true;
     }
+    if (const auto fault = MidiFault(path))
+        throw SoundError("Cannot open the music track " + path + ": " + *fault);
     Mix_SetError("%s", "");
     music_ = Mix_LoadMUS(path.c_str());
     if (music_ == nullptr)

@@ -1,11 +1,13 @@
 // The real SDL2_mixer path: cues and a MIDI track played through SDL's disk audio driver, which writes
 // the mixed samples to a file in real time, and silent running when no audio driver can be opened.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -183,6 +185,50 @@ TEST(MixerAudioTest, ATrackThatCannotBeOpenedRaisesTheLibrarysText) {
     EXPECT_THROW(audio.PlayMusic(), SoundError);
 }
 
+TEST(MixerAudioTest, ABrokenMidiFileFailsWhenOpenedInsteadOfEndingAtOnceWhenPlayed) {
+    TempFolder folder;
+    ::setenv("SDL_AUDIODRIVER", "disk", 1);
+    ::setenv("SDL_DISKAUDIOFILE", (folder.Path() / "capture.raw").c_str(), 1);
+    std::ostringstream log;
+    MixerAudio audio(log);
+    ASSERT_TRUE(audio.Open()) << log.str();
+
+    const fs::path whole = folder.Path() / "Whole.mid";
+    WriteShortTrack(whole);
+    std::ifstream in(whole, std::ios::binary);
+    const std::string track((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string twoDeclared = track;
+    twoDeclared[11] = 2;
+    std::string noTracks = track;
+    noTracks[11] = 0;
+    const struct {
+        const char* what;
+        std::string bytes;
+    } cases[] = {
+        {"text", "not a MIDI file at all\n"},
+        {"an empty file", ""},
+        {"a header only", track.substr(0, 14)},
+        {"a track cut short", track.substr(0, track.size() - 3)},
+        {"a second declared track missing", twoDeclared},
+        {"no track declared", noTracks},
+    };
+    for (const auto& broken : cases) {
+        const fs::path path = folder.Path() / "Broken.mid";
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << broken.bytes;
+        try {
+            audio.OpenMusic(path.string());
+            ADD_FAILURE() << broken.what << " was opened";
+        } catch (const SoundError& error) {
+            EXPECT_EQ(
+                std::string(error.what()).rfind("Cannot open the music track " + path.string() + ": ", 0), 0u)
+                << broken.what << ": " << error.what();
+        }
+        EXPECT_EQ(audio.MusicMode(), PlayerMode::NotReady) << broken.what;
+    }
+    EXPECT_NO_THROW(audio.OpenMusic(whole.string()));
+    EXPECT_EQ(audio.MusicMode(), PlayerMode::Stopped);
+}
+
 TEST(MixerAudioTest, WithoutAnAudioDeviceTheGameRunsSilent) {
     ::setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
     std::ostringstream log;
@@ -207,6 +253,37 @@ TEST(MixerAudioTest, WithoutAnAudioDeviceTheGameRunsSilent) {
     EXPECT_NO_THROW(sound.NextTrack(musicOn));
     EXPECT_TRUE(musicOn);
     EXPECT_EQ(sound.GetPlajer().Mode(), PlayerMode::NotReady);
+}
+
+TEST(MixerAudioTest, TheAudioLibrariesOwnComplaintsAreHeldBackWhileTheDeviceIsLookedFor) {
+    // Without a sound card ALSA prints its failures itself, around the game's one line.
+    ::setenv("SDL_AUDIODRIVER", "alsa", 1);
+    const fs::path captured = fs::temp_directory_path() / ("ballpush-stderr-" + std::to_string(::getpid()));
+    std::fflush(stderr);
+    const int saved = ::dup(STDERR_FILENO);
+    const int file = ::open(captured.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    ASSERT_GE(file, 0);
+    ::dup2(file, STDERR_FILENO);
+    ::close(file);
+    std::ostringstream log;
+    bool opened = false;
+    {
+        MixerAudio audio(log);
+        opened = audio.Open();
+    }
+    std::fputs("still heard\n", stderr);
+    std::fflush(stderr);
+    ::dup2(saved, STDERR_FILENO);
+    ::close(saved);
+    ::unsetenv("SDL_AUDIODRIVER");
+    std::ifstream in(captured);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    fs::remove(captured);
+
+    if (opened)
+        GTEST_SKIP() << "this machine has an ALSA device";
+    EXPECT_EQ(text, "still heard\n");
+    EXPECT_EQ(log.str().rfind("ballpush: sound is off: ", 0), 0u) << log.str();
 }
 
 }  // namespace

@@ -1,0 +1,129 @@
+#!/usr/bin/env bash
+# End-to-end run of the real game on its own virtual X display, in a fresh folder: a first start writes
+# the default Start.dat and an empty Players.dat; a new player is typed in, solves a level and makes
+# moves in the next; SIGTERM (the system's close request) stores that progress in Players.dat. A second
+# start continues the player, moves and quits with Alt+X, which must store nothing.
+# The data files are checked byte by byte. Usage: game.sh <path to ballpush> <scratch folder>
+set -u
+
+program=$1
+work=$2
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+# shellcheck source=xsession.sh
+source "$here/xsession.sh"
+
+xs_require_tools
+[ -x "$program" ] || fail "no executable at $program"
+rm -rf "$work" && mkdir -p "$work" || fail "cannot make $work"
+game="$work/game"
+xs_make_game_folder "$program" "$game"
+
+# The default level set, replaced by two small levels whose moves this script knows. Level 1 is solved
+# by three steps right (one walk, two pushes); level 2 has room to walk about.
+cat >"$game/Levels/Tervasol1-1.slc" <<'EOF'
+<?xml version="1.0" encoding="ISO-8859-1"?>
+<LevelSet>
+  <Title>End to end</Title>
+  <LevelCollection Copyright="ballpush tests" MaxWidth="7" MaxHeight="4">
+    <Level Id="1" Width="7" Height="3">
+      <L>#######</L>
+      <L>#@ $ .#</L>
+      <L>#######</L>
+    </Level>
+    <Level Id="2" Width="7" Height="4">
+      <L>#######</L>
+      <L>#@ $ .#</L>
+      <L>#     #</L>
+      <L>#######</L>
+    </Level>
+  </LevelCollection>
+</LevelSet>
+EOF
+
+# Where a cell of a level lies on the screen. Both levels take 24-pixel tiles on the 615 x 425 board
+# area at (175, 110) of the face, centred in it.
+readonly TILE=24
+cell_x() {  # level-width column
+    echo $((XS_FACE_LEFT + 175 + (615 - TILE * $1) / 2 + TILE * ($2 - 1)))
+}
+cell_y() {  # level-height row
+    echo $((XS_FACE_TOP + 110 + (425 - TILE * $1) / 2 + TILE * ($2 - 1)))
+}
+
+# Waits until the keeper stands at the cell (the keeper picture was taken from the first level).
+wait_keeper_at() {  # width height column row what
+    xs_wait_picture "$work/keeper.png" "$(cell_x "$1" "$3")" "$(cell_y "$2" "$4")" $TILE "$5"
+}
+
+# Points of the built-in skin Air, in face pixels: the menu hotspot and the menu's entries.
+readonly MENU_X=65 MENU_Y=131
+readonly NEW_PLAYER_X=60 NEW_PLAYER_Y=226
+readonly CONTINUE_X=60 CONTINUE_Y=240
+
+xs_start_display
+
+# ---- first run: defaults written, a new player plays, SIGTERM stores the progress -------------------
+xs_start_game "$game"
+# Start-up writes the start file first and the player registry last.
+xs_wait_file "$game/Players.dat"
+start_record "Tervasol1-1" 1 0 1 1 >"$work/start.expected"
+expect_bytes "$game/Start.dat" "$work/start.expected" "the first start"
+: >"$work/empty"
+expect_bytes "$game/Players.dat" "$work/empty" "the first start"
+
+keeper_x=$(cell_x 7 2)
+keeper_y=$(cell_y 3 2)
+xs_grab "$work/before.png" "$keeper_x" "$keeper_y" $TILE
+xs_click_face $MENU_X $MENU_Y
+xs_click_face $NEW_PLAYER_X $NEW_PLAYER_Y
+xdotool type --delay 30 "Ola K"
+xdotool key Return
+xs_wait_change "$work/before.png" "$keeper_x" "$keeper_y" $TILE "the first level"
+sleep 0.2
+xs_grab "$work/keeper.png" "$keeper_x" "$keeper_y" $TILE
+
+player_record "Ola K" "Tervasol1-1" 1 0 0 0 >"$work/players.expected"
+expect_bytes "$game/Players.dat" "$work/players.expected" "the new player"
+
+# Solving level 1 stores the next level and the totals at once, before the pause that precedes level 2.
+xdotool key Right Right Right
+player_record "Ola K" "Tervasol1-1" 2 3 1 2 >"$work/players.expected"
+for _ in $(seq 50); do
+    cmp -s "$game/Players.dat" "$work/players.expected" && break
+    sleep 0.1
+done
+expect_bytes "$game/Players.dat" "$work/players.expected" "the solved first level"
+
+wait_keeper_at 7 4 2 2 "the keeper at the start of level 2"
+xdotool key Down Right
+wait_keeper_at 7 4 3 3 "the keeper after two steps in level 2"
+# The moves are on the screen but not yet in the file: only the close stores them.
+expect_bytes "$game/Players.dat" "$work/players.expected" "moves before the close"
+
+kill -TERM "$app_pid"
+xs_expect_exit_zero "SIGTERM"
+player_record "Ola K" "Tervasol1-1" 2 5 1 2 >"$work/players.expected"
+expect_bytes "$game/Players.dat" "$work/players.expected" "the close by SIGTERM"
+expect_bytes "$game/Start.dat" "$work/start.expected" "the close by SIGTERM"
+# Replacing a data file leaves no temporary or backup file behind.
+for entry in "$game"/*; do
+    case "${entry##*/}" in
+    ballpush | Help | Levels | Skins | Voice | Players.dat | Start.dat) ;;
+    *) fail "unexpected file in the game folder: ${entry##*/}" ;;
+    esac
+done
+
+# ---- second run: the player continues, moves, and Alt+X stores nothing -------------------------------
+xs_start_game "$game"
+xs_click_face $MENU_X $MENU_Y
+xs_click_face $CONTINUE_X $CONTINUE_Y
+xdotool key Return
+wait_keeper_at 7 4 2 2 "the continued player's level 2"
+xdotool key Right Down
+wait_keeper_at 7 4 3 3 "the keeper after two steps of the continued player"
+xdotool key alt+x
+xs_expect_exit_zero "Alt+X"
+expect_bytes "$game/Players.dat" "$work/players.expected" "the quit by Alt+X"
+expect_bytes "$game/Start.dat" "$work/start.expected" "the quit by Alt+X"
+
+echo "PASS"

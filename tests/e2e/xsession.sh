@@ -1,0 +1,203 @@
+# shellcheck shell=bash
+# Shared helpers of the scripts that drive the real game on a private virtual X display: starting and
+# stopping Xvfb and the game, bounded waits, screenshots, cell pictures and the bytes of the data files.
+# Source it after setting `work` (a scratch folder); call xs_start_display first. Every wait is bounded,
+# and the game and Xvfb are stopped on every way out through the EXIT trap installed here.
+
+xs_xvfb_pid=
+app_pid=
+
+# The face panel of the built-in skins is 800 x 572, centred on the 1024 x 768 screen used here.
+readonly XS_SCREEN_WIDTH=1024
+readonly XS_SCREEN_HEIGHT=768
+readonly XS_FACE_LEFT=112
+readonly XS_FACE_TOP=98
+
+fail() {
+    echo "FAIL: $*" >&2
+    if [ -s "$work/err.txt" ]; then
+        echo "--- game's standard error:" >&2
+        cat "$work/err.txt" >&2
+    fi
+    exit 1
+}
+
+# Stops a process we started: politely, then for good after a second.
+xs_stop() {
+    kill -TERM "$1" 2>/dev/null || return 0
+    for _ in $(seq 10); do
+        kill -0 "$1" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -KILL "$1" 2>/dev/null
+    wait "$1" 2>/dev/null
+}
+
+xs_cleanup() {
+    [ -n "$app_pid" ] && xs_stop "$app_pid"
+    [ -n "$xs_xvfb_pid" ] && xs_stop "$xs_xvfb_pid"
+}
+trap xs_cleanup EXIT
+trap 'fail "interrupted"' INT TERM
+
+xs_require_tools() {
+    for tool in Xvfb xdotool import convert compare identify cmp od "$@"; do
+        command -v "$tool" >/dev/null || fail "$tool is not installed (scripts/setup.sh installs it)"
+    done
+}
+
+# A display of our own: Xvfb picks a free number and writes it into a file.
+xs_start_display() {
+    rm -f "$work/display"
+    Xvfb -displayfd 3 -screen 0 "${XS_SCREEN_WIDTH}x${XS_SCREEN_HEIGHT}x24" -br -nolisten tcp \
+        >"$work/xvfb.log" 2>&1 3>"$work/display" &
+    xs_xvfb_pid=$!
+    for _ in $(seq 100); do
+        [ -s "$work/display" ] && break
+        kill -0 "$xs_xvfb_pid" 2>/dev/null || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+        sleep 0.1
+    done
+    local display
+    display=$(tr -dc '0-9' <"$work/display")
+    [ -n "$display" ] || fail "Xvfb did not report its display"
+    export DISPLAY=":$display"
+}
+
+# Makes a game folder as the game expects it: the executable with the shipped skins, music and help
+# beside it. Levels/ is left empty for the caller, which writes the level sets its checks rely on.
+xs_make_game_folder() {  # executable folder
+    local exe=$1 folder=$2 data
+    data=$(dirname "$exe")
+    rm -rf "$folder" && mkdir -p "$folder/Levels" || fail "cannot make $folder"
+    cp "$exe" "$folder/" || fail "cannot copy $exe"
+    for sub in Skins Voice Help; do
+        [ -d "$data/$sub" ] && cp -r "$data/$sub" "$folder/"
+    done
+    return 0
+}
+
+# Starts the game of the folder and returns once its window is mapped and ready for input.
+xs_start_game() {  # folder
+    "$1/ballpush" >"$work/out.txt" 2>"$work/err.txt" &
+    app_pid=$!
+    timeout 15 xdotool search --sync --onlyvisible --name '^ballpush$' >/dev/null ||
+        fail "the game's window did not appear within 15 s"
+    # Input sent right after the window maps is lost.
+    sleep 0.4
+    kill -0 "$app_pid" 2>/dev/null || fail "the game ended right after showing its window"
+}
+
+# Waits until a file exists (up to 5 s): the game writes its data files while it starts up.
+xs_wait_file() {  # path
+    for _ in $(seq 50); do
+        [ -e "$1" ] && return 0
+        sleep 0.1
+    done
+    fail "$1 did not appear within 5 s"
+}
+
+# Waits for the game to end by itself and checks its exit code.
+xs_expect_exit_zero() {  # what ended it
+    for _ in $(seq 50); do
+        kill -0 "$app_pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -0 "$app_pid" 2>/dev/null && fail "the game did not end within 5 s after $1"
+    wait "$app_pid"
+    local rc=$?
+    app_pid=
+    [ "$rc" -eq 0 ] || fail "exit code $rc after $1"
+}
+
+# Clicks at a point given in face-panel pixels.
+xs_click_face() {  # x y
+    xdotool mousemove $((XS_FACE_LEFT + $1)) $((XS_FACE_TOP + $2)) click 1
+}
+
+xs_shot() {  # file
+    import -window root "$1" || fail "no screenshot"
+}
+
+# Saves the picture of a square of the screen (side pixels, top-left corner in screen pixels).
+xs_grab() {  # file x y side
+    import -window root -crop "${4}x${4}+$2+$3" +repage "$1" 2>/dev/null || fail "no screenshot"
+}
+
+# Two pictures of a cell are the same when at most one row's worth of pixels differ by more than a
+# trace: a cell redrawn after a step is stretched from a source one pixel narrower than the whole-board
+# drawing uses, so the same tile may differ slightly along an edge, while another tile differs almost
+# everywhere.
+xs_same_picture() {  # a b
+    local differing side
+    differing=$(compare -metric AE -fuzz 10% "$1" "$2" null: 2>&1)
+    side=$(identify -format '%w' "$1")
+    [ "${differing%% *}" -le "$side" ] 2>/dev/null
+}
+
+# Waits until the square of the screen shows the reference picture (up to 5 s).
+xs_wait_picture() {  # reference x y side what
+    for _ in $(seq 50); do
+        xs_grab "$work/probe.png" "$2" "$3" "$4"
+        xs_same_picture "$1" "$work/probe.png" && return 0
+        kill -0 "$app_pid" 2>/dev/null || fail "the game ended while waiting for $5"
+        sleep 0.1
+    done
+    fail "the screen did not show $5 within 5 s"
+}
+
+# Waits until the square of the screen no longer shows the given picture (up to 5 s).
+xs_wait_change() {  # before x y side what
+    for _ in $(seq 50); do
+        xs_grab "$work/probe.png" "$2" "$3" "$4"
+        xs_same_picture "$1" "$work/probe.png" || return 0
+        kill -0 "$app_pid" 2>/dev/null || fail "the game ended while waiting for $5"
+        sleep 0.1
+    done
+    fail "the screen did not change for $5 within 5 s"
+}
+
+# ---- bytes of the data files -------------------------------------------------------------------------
+
+# A signed 32-bit little-endian integer.
+le32() {
+    local v=$(($1 & 0xFFFFFFFF))
+    printf "$(printf '\\x%02x\\x%02x\\x%02x\\x%02x' $((v & 255)) $(((v >> 8) & 255)) \
+        $(((v >> 16) & 255)) $(((v >> 24) & 255)))"
+}
+
+# A length-prefixed text of fixed capacity, the bytes after the text zero.
+pstr() {  # text capacity
+    printf "$(printf '\\x%02x' ${#1})%s" "$1"
+    head -c $(($2 - ${#1})) /dev/zero
+}
+
+# A 52-byte player record.
+player_record() {  # name levelSet level moves balls pushes
+    pstr "$1" 14
+    pstr "$2" 20
+    le32 "$3"
+    le32 "$4"
+    le32 "$5"
+    le32 "$6"
+}
+
+# The 32-byte start record.
+start_record() {  # levelSet skin language music effects
+    pstr "$1" 14
+    printf '\0'
+    le32 "$2"
+    le32 "$3"
+    le32 "$4"
+    le32 "$5"
+}
+
+# Compares a file with the expected bytes and shows both in hexadecimal when they differ.
+expect_bytes() {  # file expected-bytes-file what
+    [ -f "$1" ] || fail "$3: $1 does not exist"
+    cmp -s "$1" "$2" && return 0
+    echo "expected:" >&2
+    od -An -tx1 -v "$2" >&2
+    echo "found:" >&2
+    od -An -tx1 -v "$1" >&2
+    fail "$3: the bytes of $(basename "$1") differ"
+}
