@@ -7,7 +7,7 @@ PACKAGES=(
   build-essential cmake ninja-build pkg-config git
   libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev
-  libjpeg62-turbo-dev libfontconfig-dev fonts-dejavu-core
+  libjpeg62-turbo-dev libfontconfig-dev fonts-dejavu-core fonts-dejavu-extra
   libfluidsynth3 timgm6mb-soundfont
   xdg-utils
   xvfb xdotool x11-utils imagemagick

@@ -35,6 +35,9 @@ FontFile FindSansFont(bool bold) {
     FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>("sans-serif"));
     FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
     FcPatternAddInteger(pattern, FC_SLANT, FC_SLANT_ROMAN);
+    // The window's labels are sized for a narrow 11-pixel face; a semi-condensed sans (where the system
+    // has one) keeps the longer Polish captions inside them.
+    FcPatternAddInteger(pattern, FC_WIDTH, FC_WIDTH_SEMICONDENSED);
     FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
     FcConfigSubstitute(config, pattern, FcMatchPattern);
     FcDefaultSubstitute(pattern);
@@ -108,7 +111,9 @@ class TtfWindowFont final : public Font {
         if (TTF_SizeUTF8(Face(bold), Cp1250ToUtf8(cp1250).c_str(), &w, &h) != 0) {
             throw Error(std::string("Cannot measure text: ") + TTF_GetError());
         }
-        return {w, h};
+        // Every text box is one line high, whatever the glyphs' own extents, so texts of one font line
+        // up the same way.
+        return {w, LineHeight(bold)};
     }
 
     int LineHeight(bool bold) override { return TTF_FontHeight(Face(bold)); }

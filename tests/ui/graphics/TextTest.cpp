@@ -66,8 +66,9 @@ TEST(WindowFontTest, RegularAndBoldAreCachedApart) {
 }
 
 TEST(WindowFontTest, InkIsTheTextColourBlendedWithTheBackground) {
-    const Bitmap b = Written("Colour", false, kRed);
-    const Size size = Font::Window().Measure("Colour", false);
+    // Bold, so that some stems cover whole pixels whatever face the system offers.
+    const Bitmap b = Written("Colour", true, kRed);
+    const Size size = Font::Window().Measure("Colour", true);
     EXPECT_FALSE(Ink(b).Empty());
     EXPECT_TRUE(Rect({4, 4, size.width, size.height}).Intersect(Ink(b)) == Ink(b));
     bool solid = false;
