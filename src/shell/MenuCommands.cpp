@@ -141,16 +141,4 @@ void TFGlowny::LNPomocClick() {
     ShowHelp();
 }
 
-// The settings panel opens and closes; choosing and applying settings comes with its own work.
-void TFGlowny::OpenSettings() {
-    PUstawienia.Show();
-}
-
-void TFGlowny::ApplySettings() {
-    PMenuDlugie.Hide();
-    PUstawienia.Hide();
-    ProcessMessages();
-    DrawBoard();
-}
-
 }  // namespace bp::shell

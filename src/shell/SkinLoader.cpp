@@ -1,4 +1,5 @@
-// Building the skin list, placing the main window and loading the built-in skins.
+// Building the skin list, placing the main window, choosing between a built-in skin and a package, and
+// loading the built-in skins.
 #include "shell/SkinLoader.h"
 
 #include "levels/FolderList.h"
@@ -28,6 +29,11 @@ constexpr int kShownSkinRows = 5;
 
 void PaintOnto(ui::Form& window, std::string_view surface, const ui::Bitmap& picture) {
     window.Find<ui::Image>(surface).Canvas().Draw(0, 0, picture);
+}
+
+void ResetToBlack(ui::Bitmap& bitmap, int width, int height) {
+    bitmap.Resize(width, height);
+    bitmap.Fill(ui::colors::kBlack);
 }
 
 }  // namespace
@@ -90,7 +96,10 @@ void SkinLoader::PlaceMainWindow() {
 }
 
 void SkinLoader::LoadSkin() {
-    bitmaps_.boardBackground = ui::Bitmap(core::kBoardAreaWidth, core::kBoardAreaHeight);
+    // Every load starts from a black board background and a black working bitmap. Both are kept from one
+    // load to the next: handing megabytes back to the system and faulting them in again cost more than
+    // all the decoding.
+    ResetToBlack(bitmaps_.boardBackground, core::kBoardAreaWidth, core::kBoardAreaHeight);
     auto& outer = main_.Find<ui::Image>("ImTloBig");
     outer.SetBounds(0, 0, main_.Width(), main_.Height());
     outer.Picture().Resize(main_.Width(), main_.Height());
@@ -100,8 +109,22 @@ void SkinLoader::LoadSkin() {
         LoadBuiltinSkin(static_cast<skins::BuiltinSkin>(index - 1));
         return;
     }
-    // Skin packages are not read yet: every other number takes the path of a package that cannot be opened.
-    FallBackToAir(messages::kSkinOpenError);
+    skins::TVfsPAK package;
+    skins::SkinDescription description;
+    if (!OpenSkinPackage(package, description)) {
+        FallBackToAir(messages::kSkinOpenError);
+        return;
+    }
+    bool loaded = true;
+    try {
+        LoadPackageSkin(package, description);
+    } catch (const std::exception&) {
+        // Whatever the package got wrong, the player sees one message and a whole Air skin instead.
+        loaded = false;
+    }
+    if (!loaded) {
+        FallBackToAir(messages::kSkinLoadError);
+    }
 }
 
 void SkinLoader::LoadBuiltinSkin(skins::BuiltinSkin skin) {
@@ -113,7 +136,8 @@ void SkinLoader::LoadBuiltinSkin(skins::BuiltinSkin skin) {
     LoadJpegFromResource(data.outerBackground, strip);
     PaintOuterBackground(strip);
 
-    ui::Bitmap work(kFaceWidth, kFaceHeight);
+    ui::Bitmap& work = work_;
+    ResetToBlack(work, kFaceWidth, kFaceHeight);
     LoadJpegFromResource(data.face, work);
     PaintOnto(main_, "ImTlo", work);
 

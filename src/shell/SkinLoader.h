@@ -11,6 +11,8 @@
 #include "core/Game.h"
 #include "render/TileSheets.h"
 #include "skins/LayoutTarget.h"
+#include "skins/SkinDescription.h"
+#include "skins/VfsPAK.h"
 #include "ui/Application.h"
 #include "ui/Form.h"
 
@@ -37,6 +39,10 @@ class SkinLoader : public skins::LayoutTarget {
     // then recorded in the start file.
     void LoadSkin();
 
+    // Opens the package of skin SkinIndex and reads its Info.txt into the description. False when the
+    // number names no package of the list, or the file cannot be opened, is no package or has no Info.txt.
+    bool OpenSkinPackage(skins::TVfsPAK& package, skins::SkinDescription& description) const;
+
     const _ListaSkor& Skins() const { return ListaSkor_; }
     std::int32_t SkinCount = 3;
 
@@ -52,7 +58,9 @@ class SkinLoader : public skins::LayoutTarget {
 
   private:
     void LoadBuiltinSkin(skins::BuiltinSkin skin);
+    void LoadPackageSkin(skins::TVfsPAK& package, const skins::SkinDescription& description);
     void PaintOuterBackground(const ui::Bitmap& strip);
+    void PaintPackageOuterBackground(const ui::Bitmap& picture);
     void FallBackToAir(const char* message);
     ui::Control& ControlNamed(std::string_view name) const;
 
@@ -62,11 +70,17 @@ class SkinLoader : public skins::LayoutTarget {
     render::SkinBitmaps& bitmaps_;
     core::Game& game_;
     _ListaSkor ListaSkor_;
+    ui::Bitmap work_;  // the working bitmap of a load, kept between loads
 };
 
 // Decodes a built-in picture and draws it at the bitmap's top-left corner, keeping the bitmap's size.
 // Raises ui::Error when the program holds no such picture.
 void LoadJpegFromResource(std::string_view name, ui::Bitmap& bitmap);
+
+// Decodes the package member that the description names under `key` into the bitmap, which takes the
+// picture's size. Raises an error when the key is absent, the member missing or not a JPEG picture.
+void LoadJpegFromPackage(skins::TVfsPAK& package, const skins::SkinDescription& description,
+                         std::string_view key, ui::Bitmap& bitmap);
 
 // Half of a difference rounded to the nearest integer, halves to the even neighbour.
 int HalfRoundedToEven(int difference);

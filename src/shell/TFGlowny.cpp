@@ -116,8 +116,8 @@ void TFGlowny::WireEvents() {
     MKontynuacjaGracz.OnMouseDown = [this](ui::MouseButton, ui::ShiftState shift, int, int) {
         MKontynuacjaGraczMouseDown(shift);
     };
-    BUstawieniaWprowadz.OnClick = [this] { ApplySettings(); };
     FStatystyka.OnCloseClick = [this] { BStatystykaCloseClick(); };
+    WireSettingsEvents();
 }
 
 void TFGlowny::StartUp() {

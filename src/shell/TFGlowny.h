@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "core/Game.h"
 #include "core/Host.h"
@@ -15,6 +16,7 @@
 #include "shell/SkinLoader.h"
 #include "ui/Application.h"
 #include "ui/Button.h"
+#include "ui/CheckBox.h"
 #include "ui/Edit.h"
 #include "ui/Form.h"
 #include "ui/Image.h"
@@ -81,6 +83,13 @@ class TFGlowny : public core::Host {
     void MKontynuacjaGraczMouseDown(ui::ShiftState shift);
     void ImUstawieniaClick();
     void BStatystykaCloseClick();
+    void ChUstawieniaPolskiClick();
+    void ChUstawieniaAngielskiClick();
+    void LUstawieniaMuzykaClick();
+    void LUstawieniaEfektyClick();
+    void mUstawieniaSkorkaClick() { SkinTouched = true; }
+    void TTopTimer();
+    void TDownTimer();
 
     // ---- commands ------------------------------------------------------------------------------
     void ShowHelp();
@@ -91,11 +100,27 @@ class TFGlowny : public core::Host {
     void OpenSettings();
     void ApplySettings();
 
+    // ---- the settings panel's state ------------------------------------------------------------
+    // Which list the arrow timers move.
+    enum class ScrollList : std::int32_t { None = 0, LevelSets = 1, Players = 2, Skins = 3 };
+    bool SkinTouched = false;   // the skin list was chosen in by hand since the panel opened
+    bool MusicTouched = false;  // the music switch was clicked since the panel opened
+    ScrollList ScrollTarget = ScrollList::None;
+    ui::Timer& TimerTop() { return TTop; }
+    ui::Timer& TimerDown() { return TDown; }
+
   private:
     void WireEvents();
     void FillSetList();
     void ShowPlayerStatus();
     void HideSubPanelsAndRedraw();
+    void WireSettingsEvents();
+    void ApplyLanguage();
+    void ApplySkin();
+    void ApplyLevelSet();
+    void OpenLevelSet(const std::string& name);
+    ui::CheckBox& SettingsBox(std::string_view name);
+    ui::ListBox* ScrolledList();
 
     ui::Application& app_;
     GameSound& sound_;
