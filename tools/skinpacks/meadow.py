@@ -25,7 +25,7 @@ LAYOUT = {
     "PKontynuacja.Left": 170, "PKontynuacja.Top": 178,
     "PNowyGracz.Left": 170, "PNowyGracz.Top": 190, "PNowyGracz.Width": 110, "PNowyGracz.Height": 160,
     "BwprowadzNowyGracz.Left": 10, "BAnulujNowyGracz.Left": 10,
-    "PStatus.Left": 20, "PStatus.Top": 586, "PStatus.Height": 32, "PStatus.Width": 860,
+    "PStatus.Left": 25, "PStatus.Top": 586, "PStatus.Height": 32, "PStatus.Width": 850,
     "LStatus1.Left": 12, "LStatus1.Top": 8, "LStatus2.Left": 226, "LStatus2.Top": 8,
     "LStatus3.Left": 440, "LStatus3.Top": 8, "LStatus4.Left": 654, "LStatus4.Top": 8,
     "LStatus1.Width": 196, "LStatus1.Height": 16, "LStatus2.Width": 196, "LStatus2.Height": 16,
