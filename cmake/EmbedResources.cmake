@@ -61,6 +61,17 @@ function(bp_embed_resources)
   endforeach()
 endfunction()
 
+# bp_embed_resource_library(NAME <library> DIR <folder>)
+#   The same files compiled once into an object library. Every target that links <library> gets the
+#   objects themselves in its link (object libraries are never archived), so the registrations stay,
+#   and several programs share one compilation of the same folder.
+function(bp_embed_resource_library)
+  cmake_parse_arguments(ARG "" "NAME;DIR" "" ${ARGN})
+  add_library(${ARG_NAME} OBJECT)
+  target_link_libraries(${ARG_NAME} PUBLIC bp_ui)
+  bp_embed_resources(TARGET ${ARG_NAME} DIR ${ARG_DIR})
+endfunction()
+
 # Generator mode: one input file -> one C++ source that registers its bytes.
 if(CMAKE_SCRIPT_MODE_FILE AND DEFINED BP_EMBED_INPUT)
   file(READ "${BP_EMBED_INPUT}" hex HEX)

@@ -1,0 +1,202 @@
+// The level tools' reader, move rules, solver and generator. The tools must
+// see a level exactly as the game does, or a stored solution could fail in play.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tools/levels/LevelGenerator.h"
+#include "tools/levels/LevelSetFile.h"
+#include "tools/levels/PushRules.h"
+#include "tools/levels/Puzzle.h"
+#include "tools/levels/Solver.h"
+
+namespace {
+
+using namespace bp::leveltools;
+
+std::string SetText(const std::string& levelLine, const std::vector<std::string>& rows) {
+    std::string text = std::string(kLevelSetHeader) + "\n<LevelSet>\n<Title>Test set</Title>\n";
+    text += "<LevelCollection Copyright=\"tester\">\n" + levelLine + "\n";
+    for (const std::string& row : rows) {
+        text += "  <L>" + row + "</L>\n";
+    }
+    return text + "</Level>\n</LevelCollection>\n";
+}
+
+LevelText Level(const std::vector<std::string>& rows) {
+    LevelText level;
+    level.height = static_cast<int>(rows.size());
+    level.width = static_cast<int>(rows.front().size());
+    level.rows = rows;
+    return level;
+}
+
+TEST(LevelSetFileTest, ReadsTitleAuthorAndRowsWhateverTheLineEnds) {
+    std::string text = SetText(R"(<Level Id="a" Width="5" Height="3">)", {"#####", "#@$.#", "#####"});
+    for (const char* lineEnd : {"\n", "\r\n", "\r"}) {
+        std::string converted;
+        for (char c : text) {
+            converted += c == '\n' ? std::string(lineEnd) : std::string(1, c);
+        }
+        const LevelSet set = ParseLevelSet(converted);
+        EXPECT_EQ(set.title, "Test set");
+        EXPECT_EQ(set.author, "tester");
+        ASSERT_EQ(set.levels.size(), 1u);
+        EXPECT_EQ(set.levels[0].rows, (std::vector<std::string>{"#####", "#@$.#", "#####"}));
+    }
+}
+
+TEST(LevelSetFileTest, RefusesWhatTheGameCannotPlace) {
+    const std::string row40(40, '#');
+    const struct {
+        const char* what;
+        std::string text;
+    } cases[] = {
+        {"header with a byte-order mark",
+         "\xEF\xBB\xBF" + SetText(R"(<Level Id="a" Width="3" Height="1">)", {"#@#"})},
+        {"Height before Width", SetText(R"(<Level Id="a" Height="1" Width="3">)", {"#@#"})},
+        {"width not a number", SetText(R"(<Level Id="a" Width="x3" Height="1">)", {"#@#"})},
+        {"width beyond the grid", SetText(R"(<Level Id="a" Width="41" Height="1">)", {"#@#"})},
+        {"row beyond the grid", SetText(R"(<Level Id="a" Width="40" Height="1">)", {row40 + "#"})},
+        {"missing rows", std::string(kLevelSetHeader) +
+                             "\n<Title>t</Title>\nCopyright=\"a\"\n<Level Id=\"a\" "
+                             "Width=\"3\" Height=\"4\">\n<L>#@#</L>\n"},
+        {"no title", std::string(kLevelSetHeader) + "\nCopyright=\"a\"\n"},
+    };
+    for (const auto& bad : cases) {
+        EXPECT_THROW(ParseLevelSet(bad.text), LevelFileError) << bad.what;
+    }
+}
+
+TEST(LevelSetFileTest, FormattedSetReadsBackUnchanged) {
+    LevelSet set{
+        "Round trip", "ballpush team", {Level({"#####", "#@$.#", "#####"}), Level({" ### ", "##@$.#"})}};
+    set.levels[1].width = 6;
+    const LevelSet reread = ParseLevelSet(FormatLevelSet(set));
+    EXPECT_EQ(reread.title, set.title);
+    EXPECT_EQ(reread.author, set.author);
+    ASSERT_EQ(reread.levels.size(), 2u);
+    EXPECT_EQ(reread.levels[1].rows, set.levels[1].rows);
+    EXPECT_EQ(reread.levels[1].width, 6);
+}
+
+// Empty cells become floor by the game's four-ray rule, not by a flood fill:
+// a gap in the top wall leaves the gap and the cell below it outside, because
+// nothing stands above either of them.
+TEST(PuzzleTest, PlacesFloorByTheRayRule) {
+    const Puzzle puzzle = PuzzleFromLevel(Level({"## ####", "#@ $ .#", "#######"}));
+    EXPECT_FALSE(puzzle.floor[static_cast<std::size_t>(CellAt(3, 1))]) << "gap in the top wall";
+    EXPECT_FALSE(puzzle.floor[static_cast<std::size_t>(CellAt(3, 2))]) << "cell below the gap";
+    EXPECT_TRUE(puzzle.floor[static_cast<std::size_t>(CellAt(5, 2))]);
+    EXPECT_TRUE(puzzle.floor[static_cast<std::size_t>(CellAt(6, 2))]);
+    EXPECT_EQ(puzzle.balls, std::vector<int>{CellAt(4, 2)});
+    EXPECT_EQ(puzzle.HoleCount(), 1);
+    EXPECT_THROW(PuzzleFromLevel(Level({"#####", "# $.#", "#####"})), LevelFileError);
+}
+
+// The game's bounds are lopsided; levels open at the edge show it.
+TEST(PushRulesTest, ReplayFollowsTheGamesEdgeBounds) {
+    const struct {
+        const char* what;
+        std::vector<std::string> rows;
+        std::string lurd;
+        bool legal;
+    } cases[] = {
+        // Edge cells hold holes: an empty edge cell never passes the ray rule.
+        {"step onto row H is refused", {"#####", "#.$@#", "#  .#"}, "d", false},
+        {"step onto column W is allowed", {"#####", "#.$@.", "#####"}, "r", true},
+        {"push onto column 1 is refused", {"#####", ".$@ #", "#####"}, "L", false},
+        {"push within bounds", {"#####", "#. $@#", "#####"}, "L", true},
+        {"push letter without a ball", {"#####", "#.$ @#", "#####"}, "L", false},
+        {"step letter into a ball", {"#####", "#.$@#", "#####"}, "l", false},
+    };
+    for (const auto& c : cases) {
+        LevelText level = Level(c.rows);
+        for (const std::string& row : c.rows) {
+            level.width = std::max(level.width, static_cast<int>(row.size()));
+        }
+        const ReplayResult result = ReplayLurd(PuzzleFromLevel(level), c.lurd);
+        EXPECT_EQ(result.legal, c.legal) << c.what << ": " << result.problem;
+    }
+}
+
+TEST(PushRulesTest, MovesAfterTheSolvingPushAreRefused) {
+    const Puzzle puzzle = PuzzleFromLevel(Level({"######", "#.$@ #", "######"}));
+    EXPECT_TRUE(ReplayLurd(puzzle, "L").solved);
+    EXPECT_FALSE(ReplayLurd(puzzle, "Lr").legal);
+}
+
+TEST(SolverTest, FindsFewestPushesAndALineThatReplays) {
+    const Puzzle puzzle = PuzzleFromLevel(Level({
+        "########",
+        "#  .   #",
+        "# $$ . #",
+        "#  @   #",
+        "# .$## #",
+        "#      #",
+        "########",
+    }));
+    const SolveResult result = Solve(puzzle, SolverLimits{});
+    ASSERT_TRUE(result.found) << result.reason;
+    EXPECT_TRUE(result.pushOptimal);
+    EXPECT_EQ(result.pushes, 7);
+    const ReplayResult replay = ReplayLurd(puzzle, result.lurd);
+    EXPECT_TRUE(replay.legal) << replay.problem;
+    EXPECT_TRUE(replay.solved);
+    EXPECT_EQ(replay.pushes, result.pushes);
+}
+
+// The game notices a solved level only after a key move.
+TEST(SolverTest, LevelThatStartsSolvedGetsOneMoveThatKeepsItSolved) {
+    for (const std::vector<std::string>& rows : {std::vector<std::string>{"#####", "#@ *#", "#####"},
+                                                 std::vector<std::string>{"#####", "#@$ #", "#####"}}) {
+        const Puzzle puzzle = PuzzleFromLevel(Level(rows));
+        const SolveResult result = Solve(puzzle, SolverLimits{});
+        ASSERT_TRUE(result.found) << rows[1];
+        EXPECT_EQ(result.lurd.size(), 1u) << rows[1];
+        const ReplayResult replay = ReplayLurd(puzzle, result.lurd);
+        EXPECT_TRUE(replay.legal && replay.solved) << rows[1] << ": " << replay.problem;
+    }
+    EXPECT_FALSE(Solve(PuzzleFromLevel(Level({"###", "#@#", "###"})), SolverLimits{}).found);
+}
+
+TEST(SolverTest, ReportsLevelsWithoutSolution) {
+    const struct {
+        const char* what;
+        std::vector<std::string> rows;
+    } cases[] = {
+        {"ball in a corner", {"#####", "#$ .#", "# @ #", "#####"}},
+        {"solution would need the ball on the last column", {"#####", "#@$ .", "#### "}},
+        {"fewer balls than holes", {"######", "#@$..#", "######"}},
+    };
+    for (const auto& c : cases) {
+        const SolveResult result = Solve(PuzzleFromLevel(Level(c.rows)), SolverLimits{2.0, 100'000});
+        EXPECT_FALSE(result.found) << c.what;
+        EXPECT_FALSE(result.reason.empty()) << c.what;
+    }
+}
+
+TEST(LevelGeneratorTest, SameSeedGivesTheSameProvenLevel) {
+    LevelRecipe recipe;
+    recipe.shape = RoomShape{10, 8, 20, 16};
+    recipe.balls = 2;
+    recipe.minPushes = 4;
+    recipe.candidates = 3;
+    const std::optional<DesignedLevel> first = DesignLevel(recipe, 77);
+    const std::optional<DesignedLevel> again = DesignLevel(recipe, 77);
+    ASSERT_TRUE(first.has_value());
+    ASSERT_TRUE(again.has_value());
+    EXPECT_EQ(first->level.rows, again->level.rows);
+    const Puzzle puzzle = PuzzleFromLevel(first->level);
+    EXPECT_EQ(static_cast<int>(puzzle.balls.size()), 2);
+    for (int ball : puzzle.balls) {
+        EXPECT_FALSE(puzzle.hole[static_cast<std::size_t>(ball)]) << "a ball starts in its hole";
+    }
+    EXPECT_GE(first->pushes, recipe.minPushes);
+    const ReplayResult replay = ReplayLurd(puzzle, first->solution);
+    EXPECT_TRUE(replay.legal && replay.solved) << replay.problem;
+    EXPECT_EQ(replay.pushes, first->pushes) << "the backward search's count is the fewest pushes";
+}
+
+}  // namespace

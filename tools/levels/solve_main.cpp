@@ -1,0 +1,82 @@
+// ballpush-solve: prints a LURD solution of one level of a level-set file.
+// Exit codes: 0 solved, 1 no solution within the limits, 2 bad arguments or input.
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <string>
+
+#include "tools/levels/LevelSetFile.h"
+#include "tools/levels/PushRules.h"
+#include "tools/levels/Solver.h"
+
+namespace {
+
+void PrintUsage() {
+    std::fprintf(stderr,
+                 "usage: ballpush-solve <set.slc> <level number> [--seconds S] [--states N]\n"
+                 "Prints the solution in LURD letters (lower case: step, upper case: push).\n");
+}
+
+bool ParsePositive(const char* text, double& value) {
+    char* end = nullptr;
+    value = std::strtod(text, &end);
+    return end != text && *end == '\0' && value > 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    using namespace bp::leveltools;
+    if (argc < 3 || (argc - 3) % 2 != 0) {
+        PrintUsage();
+        return 2;
+    }
+    SolverLimits limits;
+    for (int i = 3; i + 1 < argc; i += 2) {
+        const std::string option = argv[i];
+        double value = 0;
+        if (!ParsePositive(argv[i + 1], value) || (option != "--seconds" && option != "--states")) {
+            PrintUsage();
+            return 2;
+        }
+        if (option == "--seconds") {
+            limits.seconds = value;
+        } else {
+            limits.maxStates = static_cast<std::size_t>(value);
+        }
+    }
+    double levelValue = 0;
+    if (!ParsePositive(argv[2], levelValue) ||
+        levelValue != static_cast<double>(static_cast<int>(levelValue))) {
+        std::fprintf(stderr, "ballpush-solve: level number must be a whole number from 1\n");
+        return 2;
+    }
+    try {
+        const LevelSet set = ReadLevelSetFile(argv[1]);
+        const auto number = static_cast<std::size_t>(levelValue);
+        if (number > set.levels.size()) {
+            std::fprintf(stderr, "ballpush-solve: the set has %zu levels\n", set.levels.size());
+            return 2;
+        }
+        const Puzzle puzzle = PuzzleFromLevel(set.levels[number - 1]);
+        const SolveResult result = Solve(puzzle, limits);
+        if (!result.found) {
+            std::fprintf(stderr, "ballpush-solve: no solution found (%s, %zu positions)\n",
+                         result.reason.c_str(), result.statesSeen);
+            return 1;
+        }
+        const ReplayResult check = ReplayLurd(puzzle, result.lurd);
+        if (!check.legal || !check.solved) {
+            std::fprintf(stderr, "ballpush-solve: internal error, solution does not replay: %s\n",
+                         check.problem.c_str());
+            return 2;
+        }
+        std::printf("%s\n", result.lurd.c_str());
+        std::fprintf(stderr, "moves %d, pushes %d%s, %zu positions\n", result.moves, result.pushes,
+                     result.pushOptimal ? " (fewest pushes)" : "", result.statesSeen);
+        return 0;
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "ballpush-solve: %s\n", error.what());
+        return 2;
+    }
+}
