@@ -1,5 +1,6 @@
 // Benchmarks of the board drawing: the whole-board redraw that ends every level start and panel close,
-// the single-cell redraw of a step, and a step made through the window on the headless back end.
+// the single-cell redraw of a step, and a step and a whole 40 x 40 level start made through the window on
+// the headless back end.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -75,7 +76,23 @@ std::string OpenRoomSet() {
     return text;
 }
 
-void BM_ArrowStepThroughTheWindow(benchmark::State& state) {
+// A 40 x 40 room walled all round: the biggest board a level can have, every cell drawn.
+std::string BigRoomSet() {
+    std::string text = std::string(levels::kLevelSetHeader) + "\r\n<Set>\r\n<Title>Bench</Title>\r\n";
+    text += "<LevelCollection Copyright=\"bench\">\r\n<Level Id=\"1\" Width=\"40\" Height=\"40\">\r\n";
+    text += "<L>" + std::string(40, '#') + "</L>\r\n";
+    text += "<L>#@$." + std::string(35, ' ') + "#</L>\r\n";
+    for (int row = 3; row < 40; ++row) {
+        text += "<L>#" + std::string(38, ' ') + "#</L>\r\n";
+    }
+    text += "<L>" + std::string(40, '#') + "</L>\r\n</Level>\r\n</LevelCollection>\r\n</Set>\r\n";
+    return text;
+}
+
+// Runs body with the main window on the headless back end, over a program folder in the temporary
+// folder whose default level set is setText; the folder is removed afterwards.
+template <class Body>
+void WithWindow(benchmark::State& state, const std::string& setText, Body body) {
     std::string pattern = (std::filesystem::temp_directory_path() / "ballpush-bench-XXXXXX").string();
     if (::mkdtemp(pattern.data()) == nullptr) {
         state.SkipWithError("no temporary folder");
@@ -83,7 +100,7 @@ void BM_ArrowStepThroughTheWindow(benchmark::State& state) {
     }
     const std::filesystem::path folder = pattern;
     std::filesystem::create_directories(folder / "Levels");
-    std::ofstream(folder / "Levels" / "Tervasol1-1.slc", std::ios::binary) << OpenRoomSet();
+    std::ofstream(folder / "Levels" / "Tervasol1-1.slc", std::ios::binary) << setText;
     {
         auto owned = std::make_unique<platform::headless::HeadlessBackend>();
         auto& backend = *owned;
@@ -94,16 +111,37 @@ void BM_ArrowStepThroughTheWindow(benchmark::State& state) {
         window.Game().state.anonymousMode = true;
         core::StartLevel(window.Game(), true);
         app.ProcessMessages();
-        std::uint16_t direction = ui::vk::kRight;
-        for (auto _ : state) {
-            backend.KeyDown(window.Form(), direction);
-            app.ProcessMessages();
-            direction = direction == ui::vk::kRight ? ui::vk::kLeft : ui::vk::kRight;
-        }
+        body(backend, app, window);
     }
     std::filesystem::remove_all(folder);
 }
+
+void BM_ArrowStepThroughTheWindow(benchmark::State& state) {
+    WithWindow(state, OpenRoomSet(),
+               [&state](platform::headless::HeadlessBackend& backend, ui::Application& app,
+                        shell::TFGlowny& window) {
+                   std::uint16_t direction = ui::vk::kRight;
+                   for (auto _ : state) {
+                       backend.KeyDown(window.Form(), direction);
+                       app.ProcessMessages();
+                       direction = direction == ui::vk::kRight ? ui::vk::kLeft : ui::vk::kRight;
+                   }
+               });
+}
 BENCHMARK(BM_ArrowStepThroughTheWindow)->Unit(benchmark::kMicrosecond);
+
+// A level start of a 40 x 40 level through the window: the set file read again, the board placed,
+// cleared and drawn whole, and the dirty area presented.
+void BM_StartLevel40x40(benchmark::State& state) {
+    WithWindow(state, BigRoomSet(),
+               [&state](platform::headless::HeadlessBackend&, ui::Application& app, shell::TFGlowny& window) {
+                   for (auto _ : state) {
+                       core::StartLevel(window.Game(), false);
+                       app.ProcessMessages();
+                   }
+               });
+}
+BENCHMARK(BM_StartLevel40x40)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
