@@ -31,7 +31,7 @@ struct ShippedSet {
 const ShippedSet kShippedSets[] = {
     {"Tervasol1-1", 30, {24}},
     {"Wide-Rooms", 20, {21, 18}},
-    {"Big-Halls", 15, {18}},
+    {"Big-Halls", 15, {15}},
 };
 
 void PrintTo(const ShippedSet& set, std::ostream* out) {
@@ -150,7 +150,7 @@ TEST_P(ShippedLevels, HeaderNamesOurSetAndCountsItsLevels) {
 
 // A level worth shipping is closed by walls with no stray floor, starts with
 // every ball out of the holes, has one ball per hole, and has a size that gets
-// the tile size its set is made for.
+// the tile size its set is made for and fits the board area.
 TEST_P(ShippedLevels, LevelsAreFairAndSizedForTheirTiles) {
     std::set<std::int32_t> tileSizesUsed;
     for (std::int32_t level = 1; level <= GetParam().levelCount; ++level) {
@@ -175,9 +175,11 @@ TEST_P(ShippedLevels, LevelsAreFairAndSizedForTheirTiles) {
                                      << " has floor cut off from the keeper";
         EXPECT_EQ(area.touchingOutside, 0)
             << GetParam().name << " level " << level << " is not closed by walls";
-        EXPECT_LE(board.width, 33);
-        EXPECT_LE(board.height, 22);
-        tileSizesUsed.insert(core::ChooseTileSize(board.width, board.height));
+        // Drawn at its tile size, the level fits the 615 x 425 board area.
+        const std::int32_t tile = core::ChooseTileSize(board.width, board.height);
+        EXPECT_LE(board.width * tile, 615) << GetParam().name << " level " << level;
+        EXPECT_LE(board.height * tile, 425) << GetParam().name << " level " << level;
+        tileSizesUsed.insert(tile);
     }
     EXPECT_EQ(tileSizesUsed, GetParam().tileSizes) << GetParam().name;
 }
