@@ -7,50 +7,19 @@ set -u
 
 program=$1
 work=$2
-xvfb_pid=
-app_pid=
+source "$(dirname "$0")/xsession.sh"
 
+# The demo speaks on standard output; show that too when a check fails.
 fail() {
     echo "FAIL: $*" >&2
     [ -f "$work/out.txt" ] && { echo "--- program output:" >&2; cat "$work/out.txt" >&2; }
     exit 1
 }
 
-# Stops a process we started: politely, then for good after a second.
-stop() {
-    kill -TERM "$1" 2>/dev/null || return 0
-    for _ in $(seq 10); do
-        kill -0 "$1" 2>/dev/null || break
-        sleep 0.1
-    done
-    kill -KILL "$1" 2>/dev/null
-    wait "$1" 2>/dev/null
-}
-
-cleanup() {
-    [ -n "$app_pid" ] && stop "$app_pid"
-    [ -n "$xvfb_pid" ] && stop "$xvfb_pid"
-}
-trap cleanup EXIT
-trap 'fail "interrupted"' INT TERM
-
-for tool in Xvfb xdotool import convert compare; do
-    command -v "$tool" >/dev/null || fail "$tool is not installed (scripts/setup.sh installs it)"
-done
+xs_require_tools
 [ -x "$program" ] || fail "no executable at $program"
 rm -rf "$work" && mkdir -p "$work" || fail "cannot make $work"
-
-# ---- a display of our own: Xvfb picks a free number and writes it into a file ----------------------
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 3>"$work/display" &
-xvfb_pid=$!
-for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-    sleep 0.1
-done
-display=$(tr -dc '0-9' <"$work/display")
-[ -n "$display" ] || fail "Xvfb did not report its display"
-export DISPLAY=":$display"
+xs_start_display
 
 # ---- helpers ----------------------------------------------------------------------------------------
 start_program() {
