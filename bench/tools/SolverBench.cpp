@@ -7,8 +7,9 @@
 #include <filesystem>
 #include <string>
 
+#include "tools/levels/LevelPuzzle.h"
 #include "tools/levels/LevelSetFile.h"
-#include "tools/levels/Solver.h"
+#include "solver/Solver.h"
 
 namespace {
 

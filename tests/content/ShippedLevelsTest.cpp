@@ -30,8 +30,8 @@ struct ShippedSet {
 
 const ShippedSet kShippedSets[] = {
     {"Tervasol1-1", 30, {24}},
-    {"Wide-Rooms", 20, {21, 18}},
-    {"Big-Halls", 15, {15}},
+    {"Cellars", 30, {24, 21}},
+    {"Galleries", 30, {21, 18}},
 };
 
 void PrintTo(const ShippedSet& set, std::ostream* out) {
@@ -45,20 +45,42 @@ std::string SetPath(const ShippedSet& set) {
     return DataFolder() + "Levels/" + set.name + ".slc";
 }
 
-// Lines "<level> <LURD>" in level order.
-std::vector<std::string> ReadSolutions(const ShippedSet& set) {
+struct StoredLine {
+    int pushes = 0;  // the fewest pushes (par), as the level tools proved or found them
+    bool proven = false;
+    std::string lurd;
+};
+
+// Lines "<level> <pushes> <proven|best> <LURD>" in level order.
+std::vector<StoredLine> ReadSolutions(const ShippedSet& set) {
     std::ifstream in(std::string(BALLPUSH_SOURCE_DIR) + "/tools/levels/solutions/" + set.name + ".txt");
-    std::vector<std::string> solutions;
+    std::vector<StoredLine> solutions;
     std::string line;
     while (std::getline(in, line)) {
         std::istringstream fields(line);
         int number = 0;
-        std::string lurd;
-        fields >> number >> lurd;
+        std::string proof;
+        StoredLine stored;
+        fields >> number >> stored.pushes >> proof >> stored.lurd;
         EXPECT_EQ(number, static_cast<int>(solutions.size()) + 1) << set.name << ": solutions out of order";
-        solutions.push_back(lurd);
+        EXPECT_TRUE(proof == "proven" || proof == "best") << set.name << " line " << number;
+        stored.proven = proof == "proven";
+        solutions.push_back(stored);
     }
     return solutions;
+}
+
+// The par file the game reads: "<level> <pushes> <proven|best>" lines, "#" comments.
+std::vector<std::string> ReadParLines(const ShippedSet& set) {
+    std::ifstream in(SetPath(set).substr(0, SetPath(set).size() - 4) + ".par");
+    std::vector<std::string> lines;
+    std::string line;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line[0] != '#') {
+            lines.push_back(line);
+        }
+    }
+    return lines;
 }
 
 std::optional<core::Direction> DirectionOf(char letter) {
@@ -185,7 +207,7 @@ TEST_P(ShippedLevels, LevelsAreFairAndSizedForTheirTiles) {
 }
 
 TEST_P(ShippedLevels, StoredSolutionsSolveEveryLevelThroughKeyMove) {
-    const std::vector<std::string> solutions = ReadSolutions(GetParam());
+    const std::vector<StoredLine> solutions = ReadSolutions(GetParam());
     ASSERT_EQ(static_cast<std::int32_t>(solutions.size()), GetParam().levelCount) << GetParam().name;
     for (std::int32_t level = 1; level <= GetParam().levelCount; ++level) {
         SCOPED_TRACE(std::string(GetParam().name) + " level " + std::to_string(level));
@@ -193,7 +215,8 @@ TEST_P(ShippedLevels, StoredSolutionsSolveEveryLevelThroughKeyMove) {
         game.state.currentLevel = level;
         game.state.anonymousMode = true;
         game.state.playAllowed = true;
-        const std::string& lurd = solutions[static_cast<std::size_t>(level - 1)];
+        const StoredLine& stored = solutions[static_cast<std::size_t>(level - 1)];
+        const std::string& lurd = stored.lurd;
         ASSERT_FALSE(lurd.empty());
         for (std::size_t i = 0; i < lurd.size(); ++i) {
             const std::optional<core::Direction> direction = DirectionOf(lurd[i]);
@@ -209,6 +232,19 @@ TEST_P(ShippedLevels, StoredSolutionsSolveEveryLevelThroughKeyMove) {
         }
         EXPECT_TRUE(core::IsSolved(game.board));
         EXPECT_FALSE(game.state.playAllowed) << "the solving move closes play";
+        EXPECT_EQ(game.state.pushCount, stored.pushes) << "the stored push count is the line's";
+    }
+}
+
+// The par the game shows is the stored line's push count, level by level.
+TEST_P(ShippedLevels, ParFileMatchesTheStoredLines) {
+    const std::vector<StoredLine> solutions = ReadSolutions(GetParam());
+    const std::vector<std::string> par = ReadParLines(GetParam());
+    ASSERT_EQ(par.size(), solutions.size()) << GetParam().name;
+    for (std::size_t i = 0; i < par.size(); ++i) {
+        const std::string expected = std::to_string(i + 1) + " " + std::to_string(solutions[i].pushes) + " " +
+                                     (solutions[i].proven ? "proven" : "best");
+        EXPECT_EQ(par[i], expected) << GetParam().name;
     }
 }
 

@@ -2,53 +2,17 @@
 #include "tools/levels/LevelGenerator.h"
 
 #include <algorithm>
+#include <cmath>
 
-#include "tools/levels/PushGraph.h"
-#include "tools/levels/PushRules.h"
+#include "solver/PushGraph.h"
+#include "solver/PushRules.h"
+#include "solver/Solver.h"
+#include "tools/levels/HoleLayouts.h"
+#include "tools/levels/LineMetrics.h"
 #include "tools/levels/ReverseSearch.h"
-#include "tools/levels/Solver.h"
 
 namespace bp::leveltools {
 namespace {
-
-std::vector<int> FloorCellsOf(const Room& room) {
-    std::vector<int> cells;
-    for (int y = 1; y <= room.height; ++y) {
-        for (int x = 1; x <= room.width; ++x) {
-            if (room.floor[static_cast<std::size_t>(CellAt(x, y))]) {
-                cells.push_back(CellAt(x, y));
-            }
-        }
-    }
-    return cells;
-}
-
-// Holes either gathered into one store (the cells nearest a random cell, with a
-// little jitter) or scattered over the room.
-std::vector<int> PlaceHoles(const Room& room, int count, Random& random) {
-    std::vector<int> cells = FloorCellsOf(room);
-    if (random.Chance(60)) {
-        const int centre = cells[static_cast<std::size_t>(random.Below(static_cast<int>(cells.size())))];
-        std::vector<std::pair<int, int>> ranked;
-        for (int cell : cells) {
-            const int distance =
-                std::abs(CellX(cell) - CellX(centre)) + std::abs(CellY(cell) - CellY(centre));
-            ranked.emplace_back(distance * 4 + random.Below(5), cell);
-        }
-        std::sort(ranked.begin(), ranked.end());
-        cells.clear();
-        for (const auto& entry : ranked) {
-            cells.push_back(entry.second);
-        }
-    } else {
-        for (std::size_t i = cells.size(); i > 1; --i) {
-            std::swap(cells[i - 1], cells[static_cast<std::size_t>(random.Below(static_cast<int>(i)))]);
-        }
-    }
-    cells.resize(static_cast<std::size_t>(count));
-    std::sort(cells.begin(), cells.end());
-    return cells;
-}
 
 Puzzle PuzzleOf(const Room& room, const std::vector<int>& holes) {
     Puzzle puzzle;
@@ -61,60 +25,117 @@ Puzzle PuzzleOf(const Room& room, const std::vector<int>& holes) {
     return puzzle;
 }
 
-int Difficulty(const DesignedLevel& level) {
-    return level.pushes * 4 + level.moves / 4 + level.balls * 6;
+// What makes a start hard for a person is the balls getting in each other's
+// way: the fewest pushes well above what the balls would need alone, many
+// switches between balls, balls parked and fetched again.
+double Interest(int pushes, int lowerBound, int ballChanges, int reruns) {
+    const double ratio = std::min(2.0, static_cast<double>(pushes) / std::max(1, lowerBound));
+    return pushes * (1.0 + 4.0 * (ratio - 1.0)) + 1.0 * ballChanges + 2.0 * reruns;
+}
+
+double ScoreStart(const StartCandidate& candidate, int /*ballCount*/) {
+    const LineMetrics metrics = MeasurePushLine(candidate.balls, candidate.line);
+    return Interest(candidate.pushes, candidate.lowerBound, metrics.ballChanges, metrics.reruns);
+}
+
+// Pockets of floor no ball can use are trimmed away where the room allows.
+std::optional<Room> Trimmed(Room room, std::vector<int>& holes, const RoomShape& shape) {
+    const PushGraph graph(PuzzleOf(room, holes));
+    std::vector<std::uint8_t> useless(kCellCount, 0);
+    for (int cell : graph.FloorCells()) {
+        useless[static_cast<std::size_t>(cell)] = graph.IsDead(cell) ? 1 : 0;
+    }
+    TrimFloor(room, useless, holes);
+    if (room.floorCount < shape.minFloorCells || TileSizeFor(room.width, room.height) != TileSizeFor(shape.width, shape.height) ||
+        !TidyOutline(room)) {
+        return std::nullopt;
+    }
+    return room;
+}
+
+struct Candidate {
+    Room room;
+    std::vector<int> holes;
+    StartCandidate start;
+    double score = 0;
+    double deadShare = 0;
+};
+
+std::optional<DesignedLevel> Prove(const Candidate& candidate, const LevelRecipe& recipe) {
+    Puzzle puzzle = PuzzleOf(candidate.room, candidate.holes);
+    puzzle.balls = candidate.start.balls;
+    puzzle.keeper = candidate.start.keeper;
+    // Proof through the game's own rules: the level goes back through the row
+    // format the game reads, and the stored line must replay and solve.
+    DesignedLevel designed;
+    designed.level = LevelFromPuzzle(puzzle, candidate.room.wall);
+    const Puzzle reread = PuzzleFromLevel(designed.level);
+    SolverLimits limits;
+    limits.seconds = recipe.solverSeconds;
+    limits.maxStates = recipe.solverStates;
+    limits.knownPushes = candidate.start.pushes;
+    const SolveResult solved = Solve(reread, limits);
+    if (!solved.found || solved.pushes != candidate.start.pushes) {
+        return std::nullopt;
+    }
+    const ReplayResult replay = ReplayLurd(reread, solved.lurd);
+    if (!replay.legal || !replay.solved) {
+        return std::nullopt;
+    }
+    const LineMetrics metrics = MeasureLurd(reread, solved.lurd);
+    designed.solution = solved.lurd;
+    designed.pushes = solved.pushes;
+    designed.moves = solved.moves;
+    designed.balls = static_cast<int>(puzzle.balls.size());
+    designed.movesProven = solved.movesOptimal;
+    designed.lowerBound = candidate.start.lowerBound;
+    designed.ballChanges = metrics.ballChanges;
+    designed.reruns = metrics.reruns;
+    designed.deadShare = candidate.deadShare;
+    designed.score = Interest(designed.pushes, designed.lowerBound, metrics.ballChanges, metrics.reruns);
+    return designed;
 }
 
 }  // namespace
 
 std::optional<DesignedLevel> DesignLevel(const LevelRecipe& recipe, std::uint64_t seed) {
     Random random(seed);
-    std::optional<DesignedLevel> best;
-    int roomsTried = 0;
-    for (int candidate = 0; candidate < recipe.candidates && roomsTried < recipe.candidates * 20;
-         ++roomsTried) {
-        const std::optional<Room> room = BuildRoom(recipe.shape, random);
-        if (!room || room->floorCount < recipe.balls * 3 + 4) {
+    std::vector<Candidate> found;
+    int roomsSearched = 0;
+    for (int attempt = 0; roomsSearched < recipe.rooms && attempt < recipe.rooms * 400; ++attempt) {
+        std::optional<Room> room = BuildRoom(recipe.shape, random);
+        if (!room || room->floorCount < recipe.balls * 3 + 6) {
             continue;
         }
-        ++candidate;
-        Puzzle puzzle = PuzzleOf(*room, PlaceHoles(*room, recipe.balls, random));
-        const PushGraph graph(puzzle);
-        const std::optional<HardStart> start = FindHardStart(graph, recipe.searchPositions, random);
-        if (!start || (start->exact && start->pushes < recipe.minPushes)) {
+        std::vector<int> holes = PlaceHoles(*room, recipe.balls, random);
+        if (holes.empty()) {
             continue;
         }
-        puzzle.balls = start->balls;
-        puzzle.keeper = start->keeper;
-        // Proof through the game's own rules: the stored line must replay and
-        // solve; the level goes back through the row format the game reads.
-        DesignedLevel designed;
-        designed.level = LevelFromPuzzle(puzzle, room->wall);
-        const Puzzle reread = PuzzleFromLevel(designed.level);
-        const SolveResult solved = Solve(reread, SolverLimits{recipe.solverSeconds, recipe.solverStates});
-        if (!solved.found) {
+        std::optional<Room> trimmed = Trimmed(*room, holes, recipe.shape);
+        if (!trimmed) {
             continue;
         }
-        const ReplayResult replay = ReplayLurd(reread, solved.lurd);
-        if (!replay.legal || !replay.solved) {
+        const PushGraph graph(PuzzleOf(*trimmed, holes));
+        const double deadShare = DeadFloorShare(graph);
+        if (deadShare > recipe.maxDeadShare) {
             continue;
         }
-        designed.solution = solved.lurd;
-        designed.pushes = start->exact ? start->pushes : solved.pushes;
-        if (!start->exact && designed.pushes < recipe.minPushes) {
+        ++roomsSearched;
+        BackwardSearchResult starts = FindStarts(graph, recipe.searchPositions, 1, ScoreStart, random);
+        if (starts.candidates.empty() || starts.candidates.front().pushes < recipe.minPushes) {
             continue;
         }
-        designed.moves = solved.moves;
-        designed.balls = recipe.balls;
-        if (!best || Difficulty(designed) > Difficulty(*best)) {
-            best = designed;
+        StartCandidate& best = starts.candidates.front();
+        const double score = ScoreStart(best, recipe.balls);
+        found.push_back({*trimmed, holes, std::move(best), score, deadShare});
+    }
+    std::stable_sort(found.begin(), found.end(), [](const Candidate& a, const Candidate& b) { return a.score > b.score; });
+    for (const Candidate& candidate : found) {
+        if (std::optional<DesignedLevel> designed = Prove(candidate, recipe)) {
+            return designed;
         }
     }
-    return best;
-}
-
-int DifficultyOf(const DesignedLevel& level) {
-    return Difficulty(level);
+    return std::nullopt;
 }
 
 }  // namespace bp::leveltools

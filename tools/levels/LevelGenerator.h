@@ -1,6 +1,6 @@
-// Designs one level: tries several rooms and hole layouts from a fixed seed,
-// keeps the hardest start the backward search finds, and proves it with the
-// forward solver before accepting it.
+// Designs one level: tries rooms and hole layouts from a fixed seed, searches
+// each backwards for the start that should interest a player most, and proves
+// the best with the forward solver before accepting it.
 #pragma once
 
 #include <cstdint>
@@ -15,26 +15,31 @@ namespace bp::leveltools {
 struct LevelRecipe {
     RoomShape shape;
     int balls = 1;
-    int minPushes = 1;                      // anything easier is too dull to ship
-    int candidates = 8;                     // rooms tried; the hardest one is kept
-    std::size_t searchPositions = 400'000;  // budget of the backward search
-    // The forward proof is bounded by positions, not by the clock, so a busy
-    // machine gives the same sets; the time bound only guards against a hang.
-    std::size_t solverStates = 1'500'000;
-    double solverSeconds = 120.0;
+    int minPushes = 1;           // anything easier is too dull to ship
+    double maxDeadShare = 0.35;  // floor no ball can use, at most
+    int rooms = 10;              // rooms searched; the best start among them is kept
+    std::size_t searchPositions = 1'000'000;  // budget of each backward search
+    // The forward solver looks for the fewest moves with a bound on positions,
+    // not on the clock, so a busy machine gives the same sets; the time bound
+    // only guards against a hang.
+    std::size_t solverStates = 3'000'000;
+    double solverSeconds = 300.0;
 };
 
 struct DesignedLevel {
     LevelText level;
-    std::string solution;  // LURD, as found by the forward solver
-    int pushes = 0;        // fewest pushes from the backward search, else the solver's
-    int moves = 0;         // moves of the stored solution
+    std::string solution;  // LURD: the fewest pushes, then the fewest moves when proven
+    int pushes = 0;
+    int moves = 0;
     int balls = 0;
+    bool movesProven = false;  // the walks are the shortest any line with these pushes has
+    int lowerBound = 0;
+    int ballChanges = 0;
+    int reruns = 0;
+    double deadShare = 0;
+    double score = 0;  // how hard it should be for a person; the set is sorted by it
 };
 
 std::optional<DesignedLevel> DesignLevel(const LevelRecipe& recipe, std::uint64_t seed);
-
-// Ordering key of a set: more pushes, longer walks and more balls rank later.
-int DifficultyOf(const DesignedLevel& level);
 
 }  // namespace bp::leveltools

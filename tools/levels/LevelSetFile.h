@@ -7,10 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "solver/Puzzle.h"
+
 namespace bp::leveltools {
 
-// The largest board the game can hold, in columns and rows.
-inline constexpr int kMaxBoardSide = 40;
+using bp::solver::kMaxBoardSide;
 
 inline constexpr const char* kLevelSetHeader = R"(<?xml version="1.0" encoding="ISO-8859-1"?>)";
 

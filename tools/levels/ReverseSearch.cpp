@@ -3,7 +3,8 @@
 
 #include <algorithm>
 
-#include "tools/levels/StateTable.h"
+#include "solver/Matching.h"
+#include "solver/StateTable.h"
 
 namespace bp::leveltools {
 namespace {
@@ -30,22 +31,26 @@ class PullSearch {
             if (IsBall(cell) || area_[static_cast<std::size_t>(cell)] == seen) {
                 continue;
             }
-            state[0] =
-                static_cast<std::uint16_t>(FloodKeeper(graph_, cell, ball_, ballStamp_, area_, seen, queue_));
+            state[0] = static_cast<std::uint16_t>(FloodKeeper(graph_, cell, ball_, ballStamp_, area_, seen, queue_));
             if (table_.Insert(state.data()).second) {
                 depth_.push_back(0);
+                parent_.push_back(static_cast<std::uint32_t>(parent_.size()));
             }
         }
     }
 
-    void Run(std::size_t maxPositions) {
-        for (std::uint32_t id = 0; id < table_.size() && table_.size() < maxPositions; ++id) {
+    // Returns whether every position was reached.
+    bool Run(std::size_t maxPositions) {
+        std::uint32_t id = 0;
+        for (; id < table_.size() && table_.size() < maxPositions; ++id) {
             Expand(id);
         }
+        return id == table_.size();
     }
 
     const StateTable& table() const { return table_; }
     int DepthOf(std::uint32_t id) const { return depth_[id]; }
+    std::uint32_t ParentOf(std::uint32_t id) const { return parent_[id]; }
 
   private:
     void LoadBalls(const std::uint16_t* state) {
@@ -83,7 +88,8 @@ class PullSearch {
                 next[0] = static_cast<std::uint16_t>(
                     FloodKeeper(graph_, back, ball_, ballStamp_, area_, ++areaStamp_, queue_));
                 if (table_.Insert(next.data()).second) {
-                    depth_.push_back(depth_[id] + 1);
+                    depth_.push_back(static_cast<std::uint16_t>(depth_[id] + 1));
+                    parent_.push_back(id);
                 }
                 LoadBalls(state.data());
             }
@@ -93,7 +99,8 @@ class PullSearch {
     const PushGraph& graph_;
     std::size_t ballCount_;
     StateTable table_;
-    std::vector<int> depth_;
+    std::vector<std::uint16_t> depth_;
+    std::vector<std::uint32_t> parent_;
     std::vector<std::uint32_t> ball_;
     std::vector<std::uint32_t> reach_;
     std::vector<std::uint32_t> area_;
@@ -103,176 +110,100 @@ class PullSearch {
     std::vector<int> queue_;
 };
 
-// The keeper's start cell: the area's cell at `from`, or the next one (in
-// flood order, wrapping round) that is not a hole. A keeper starting on a hole
-// would keep that hole out of the level's count of holes to fill, which the
-// game's statistics use.
-int FirstOffHole(const PushGraph& graph, const std::vector<int>& area, std::size_t from) {
-    for (std::size_t i = 0; i < area.size(); ++i) {
-        const int cell = area[(from + i) % area.size()];
-        if (!graph.IsHole(cell)) {
-            return cell;
-        }
-    }
-    return area[from];
-}
-
-// One random pulling walk from the solved position. Pulls that take a ball out
-// of a hole or farther from the holes are preferred, so the walk scatters the
-// balls instead of shuffling them on the spot.
-std::optional<HardStart> PullAtRandom(const PushGraph& graph, const std::vector<int>& holes, int pulls,
-                                      Random& random) {
-    std::vector<int> balls = holes;
+// The keeper's start cell: a cell of the area, drawn at random, that is not a
+// hole (-1 when there is none). A keeper starting on a hole would keep that
+// hole out of the level's count of holes to fill, which the game's statistics use.
+int KeeperStart(const PushGraph& graph, const std::uint16_t* state, std::size_t ballCount, Random& random) {
     std::vector<std::uint32_t> ball(kCellCount, 0);
-    std::vector<std::uint32_t> reach(kCellCount, 0);
+    std::vector<std::uint32_t> mark(kCellCount, 0);
     std::vector<int> queue;
-    std::uint32_t stamp = 0;
-    int keeper = -1;
-    for (int cell : graph.FloorCells()) {
-        if (!graph.IsHole(cell)) {
-            keeper = cell;
-            break;
-        }
+    for (std::size_t i = 1; i <= ballCount; ++i) {
+        ball[state[i]] = 1;
     }
-    if (keeper < 0) {
-        return std::nullopt;
+    FloodKeeper(graph, state[0], ball, 1, mark, 1, queue);
+    std::vector<int> offHole;
+    std::copy_if(queue.begin(), queue.end(), std::back_inserter(offHole), [&](int c) { return !graph.IsHole(c); });
+    if (offHole.empty()) {
+        return -1;
     }
-    struct Pull {
-        std::size_t index;
-        int stand;
-        int back;
-        int weight;
-    };
-    std::vector<Pull> choices;
-    for (int step = 0; step < pulls; ++step) {
-        ++stamp;
-        for (int cell : balls) {
-            ball[static_cast<std::size_t>(cell)] = stamp;
-        }
-        FloodKeeper(graph, keeper, ball, stamp, reach, stamp, queue);
-        choices.clear();
-        int total = 0;
-        for (std::size_t i = 0; i < balls.size(); ++i) {
-            for (int d = 0; d < 4; ++d) {
-                const int offset = Offset(kDirections[d]);
-                const int stand = balls[i] - offset;
-                const int back = stand - offset;
-                if (back < 0 || !graph.IsFloor(stand) || reach[static_cast<std::size_t>(stand)] != stamp ||
-                    !graph.IsFloor(back) || ball[static_cast<std::size_t>(back)] == stamp ||
-                    graph.StepTo(back, d) != stand || graph.StepTo(stand, d) != balls[i] ||
-                    !graph.PushAllowed(back, d)) {
-                    continue;
-                }
-                const int before = graph.PushesToHole(balls[i]);
-                const int after = graph.PushesToHole(stand);
-                const int weight = graph.IsHole(balls[i]) ? 8 : after > before ? 4 : after == before ? 1 : 0;
-                if (weight == 0) {
-                    continue;
-                }
-                choices.push_back({i, stand, back, weight});
-                total += weight;
-            }
-        }
-        if (choices.empty()) {
-            break;
-        }
-        int pick = random.Below(total);
-        const Pull* chosen = &choices.front();
-        for (const Pull& choice : choices) {
-            chosen = &choice;
-            pick -= choice.weight;
-            if (pick < 0) {
-                break;
-            }
-        }
-        balls[chosen->index] = chosen->stand;
-        keeper = chosen->back;
-    }
-    if (std::any_of(balls.begin(), balls.end(), [&](int cell) { return graph.IsHole(cell); })) {
-        return std::nullopt;
-    }
-    HardStart start;
-    std::sort(balls.begin(), balls.end());
-    start.balls = balls;
-    std::vector<std::uint32_t> noBall(kCellCount, 0);
-    for (int cell : balls) {
-        noBall[static_cast<std::size_t>(cell)] = 1;
-    }
-    std::vector<std::uint32_t> area(kCellCount, 0);
-    FloodKeeper(graph, keeper, noBall, 1, area, 1, queue);
-    start.keeper = FirstOffHole(graph, queue, 0);
-    start.exact = false;
-    for (int cell : balls) {
-        start.pushes += graph.PushesToHole(cell);
-    }
-    return start;
+    return offHole[static_cast<std::size_t>(random.Below(static_cast<int>(offHole.size())))];
 }
 
-std::optional<HardStart> RandomPullStart(const PushGraph& graph, const std::vector<int>& holes,
-                                         Random& random) {
-    std::optional<HardStart> best;
-    const int pulls = static_cast<int>(holes.size()) * 12;
-    for (int walk = 0; walk < 40; ++walk) {
-        std::optional<HardStart> start = PullAtRandom(graph, holes, pulls, random);
-        if (start && (!best || start->pushes > best->pushes)) {
-            best = start;
+// Walks the parents from a start back to a solved position: each step is one
+// push forwards, of the one ball whose cell differs.
+std::vector<Push> LineFrom(const PullSearch& search, std::uint32_t id, std::size_t ballCount) {
+    std::vector<Push> line;
+    for (std::uint32_t parent = search.ParentOf(id); parent != id; id = parent, parent = search.ParentOf(id)) {
+        const std::uint16_t* before = search.table().At(id) + 1;
+        const std::uint16_t* after = search.table().At(parent) + 1;
+        Push push{-1, -1};
+        for (std::size_t i = 0; i < ballCount; ++i) {
+            if (!std::binary_search(after, after + ballCount, before[i])) {
+                push.from = before[i];
+            }
+            if (!std::binary_search(before, before + ballCount, after[i])) {
+                push.to = after[i];
+            }
         }
+        line.push_back(push);
     }
-    return best;
+    return line;
 }
 
 }  // namespace
 
-std::optional<HardStart> FindHardStart(const PushGraph& graph, std::size_t maxPositions, Random& random) {
-    std::vector<int> holes;
-    for (int cell : graph.FloorCells()) {
-        if (graph.IsHole(cell)) {
-            holes.push_back(cell);
-        }
-    }
+BackwardSearchResult FindStarts(const PushGraph& graph, std::size_t maxPositions, std::size_t keep, StartScore score,
+                                Random& random) {
+    const std::vector<int>& holes = graph.Holes();
     PullSearch search(graph, holes.size());
     search.AddSolvedPositions(holes);
-    search.Run(maxPositions);
-
-    // Deepest position with every ball out of the holes; ties drawn at random.
+    BackwardSearchResult result;
+    result.complete = search.Run(maxPositions);
     const StateTable& table = search.table();
-    int bestDepth = 0;
-    std::int64_t bestId = -1;
-    int ties = 0;
+    result.positions = table.size();
+
+    // A cheap first ranking by depth and by how far it exceeds the matching
+    // bound; the full measure needs the line and is taken for the best few.
+    MatchingBound bound(graph);
+    std::vector<int> balls(holes.size());
+    std::vector<std::pair<double, std::uint32_t>> ranked;
     for (std::uint32_t id = 0; id < table.size(); ++id) {
         const std::uint16_t* state = table.At(id);
-        const bool anyInHole = std::any_of(state + 1, state + 1 + holes.size(),
-                                           [&](std::uint16_t cell) { return graph.IsHole(cell); });
         const int depth = search.DepthOf(id);
-        if (anyInHole || depth < bestDepth) {
+        if (depth == 0 || std::any_of(state + 1, state + 1 + holes.size(),
+                                      [&](std::uint16_t cell) { return graph.IsHole(cell); })) {
             continue;
         }
-        ties = depth > bestDepth ? 1 : ties + 1;
-        bestDepth = depth;
-        if (random.Below(ties) == 0) {
-            bestId = id;
-        }
+        balls.assign(state + 1, state + 1 + holes.size());
+        const int lower = std::max(1, bound.Of(balls.data(), static_cast<int>(balls.size())));
+        const double ratio = std::min(2.5, static_cast<double>(depth) / lower);
+        ranked.emplace_back(depth * ratio * ratio, id);
     }
-    if (bestId < 0) {
-        return RandomPullStart(graph, holes, random);
-    }
-    const std::uint16_t* state = table.At(static_cast<std::uint32_t>(bestId));
-    HardStart start;
-    start.balls.assign(state + 1, state + 1 + holes.size());
-    start.pushes = bestDepth;
-    start.positionsSearched = table.size();
+    const std::size_t shortlist = std::min<std::size_t>(ranked.size(), std::max<std::size_t>(keep * 8, 64));
+    std::partial_sort(ranked.begin(), ranked.begin() + static_cast<std::ptrdiff_t>(shortlist), ranked.end(),
+                      [](const auto& a, const auto& b) { return a.first > b.first || (a.first == b.first && a.second < b.second); });
+    ranked.resize(shortlist);
 
-    // The keeper may start anywhere in its area; pick one of those cells.
-    std::vector<std::uint32_t> ball(kCellCount, 0);
-    std::vector<std::uint32_t> mark(kCellCount, 0);
-    std::vector<int> queue;
-    for (int cell : start.balls) {
-        ball[static_cast<std::size_t>(cell)] = 1;
+    std::vector<std::pair<double, StartCandidate>> scored;
+    for (const auto& [first, id] : ranked) {
+        const std::uint16_t* state = table.At(id);
+        StartCandidate candidate;
+        candidate.balls.assign(state + 1, state + 1 + holes.size());
+        candidate.pushes = search.DepthOf(id);
+        candidate.lowerBound = bound.Of(candidate.balls.data(), static_cast<int>(candidate.balls.size()));
+        candidate.line = LineFrom(search, id, holes.size());
+        candidate.keeper = KeeperStart(graph, state, holes.size(), random);
+        if (candidate.keeper < 0) {
+            continue;
+        }
+        const double value = score(candidate, static_cast<int>(holes.size()));
+        scored.emplace_back(value, std::move(candidate));
     }
-    FloodKeeper(graph, state[0], ball, 1, mark, 1, queue);
-    const auto drawn = static_cast<std::size_t>(random.Below(static_cast<int>(queue.size())));
-    start.keeper = FirstOffHole(graph, queue, drawn);
-    return start;
+    std::stable_sort(scored.begin(), scored.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    for (std::size_t i = 0; i < scored.size() && i < keep; ++i) {
+        result.candidates.push_back(std::move(scored[i].second));
+    }
+    return result;
 }
 
 }  // namespace bp::leveltools

@@ -1,22 +1,24 @@
-// Builds the walls of a new level: a rectangle of floor broken up by random
-// wall pieces and corner cut-outs, reduced to one connected area without dead
-// ends, then given a wall outline that the game's reader places exactly.
+// Builds the walls of a new level from small hand-drawn pieces: 3 x 3 patterns
+// of wall and floor, turned and mirrored at random, laid side by side on a
+// grid. The floor is then reduced to one connected area without dead ends and
+// given a clean wall outline that the game's reader places exactly.
 #pragma once
 
 #include <cstdint>
 #include <optional>
 #include <vector>
 
-#include "tools/levels/Puzzle.h"
+#include "tools/levels/LevelPuzzle.h"
 #include "tools/levels/Random.h"
 
 namespace bp::leveltools {
 
 struct RoomShape {
-    int width = 0;
+    int width = 0;   // the level's size, outline included
     int height = 0;
-    int wallPercent = 20;  // share of the inner rectangle covered by wall pieces
+    int openPercent = 30;  // share of the pieces that are plain floor
     int minFloorCells = 12;
+    int maxFloorCells = 200;
 };
 
 struct Room {
@@ -30,7 +32,18 @@ struct Room {
 // The tile size in pixels the game draws a level of this size with.
 int TileSizeFor(int width, int height);
 
-// Returns nothing when this attempt gives a room too small or too open.
+// Returns nothing when this attempt gives a room too small, too large, too
+// open, or with an untidy outline.
 std::optional<Room> BuildRoom(const RoomShape& shape, Random& random);
+
+// Turns floor cells no ball can use (`useless`, by cell) into wall where that
+// keeps the floor connected, never touching `keepCells`, then outlines and
+// crops the room again; `keepCells` are moved along with the crop. Returns how
+// many cells were removed.
+int TrimFloor(Room& room, const std::vector<std::uint8_t>& useless, std::vector<int>& keepCells);
+
+// The outline is tidy: no wall cell that touches no floor, no one-cell slit of
+// outside between walls.
+bool TidyOutline(const Room& room);
 
 }  // namespace bp::leveltools

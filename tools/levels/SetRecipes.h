@@ -15,6 +15,7 @@ struct SetRecipe {
     std::string title;
     std::string author;
     std::uint64_t seed = 0;
+    std::size_t lessons = 0;  // the first levels, kept in recipe order
     std::vector<LevelRecipe> levels;
 };
 

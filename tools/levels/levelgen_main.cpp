@@ -1,5 +1,6 @@
 // ballpush-levelgen: rebuilds one shipped level set from its recipe and writes
-// the set file and the file of stored solutions (one "<level> <LURD>" a line).
+// the set file, the par file the game reads beside it, and the file of stored
+// solutions ("<level> <pushes> proven <LURD>" a line).
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -9,6 +10,7 @@
 
 #include "tools/levels/LevelSetFile.h"
 #include "tools/levels/SetRecipes.h"
+#include "tools/levels/SolutionsFile.h"
 
 namespace {
 
@@ -17,44 +19,90 @@ using namespace bp::leveltools;
 void PrintUsage() {
     std::fprintf(stderr,
                  "usage: ballpush-levelgen <set name> <levels folder> <solutions folder>\n"
-                 "       ballpush-levelgen --list\n");
+                 "       ballpush-levelgen --list\n"
+                 "       ballpush-levelgen --try <width> <height> <balls> <seed> [rooms] [positions]\n");
+}
+
+void Report(const char* what, const DesignedLevel& level, double seconds) {
+    std::fprintf(stderr,
+                 "%s -> %dx%d, %d balls, %d pushes (bound %d, ratio %.2f), %d moves%s, %d changes, %d reruns, "
+                 "dead %.0f%%, score %.0f (%.1f s)\n",
+                 what, level.level.width, level.level.height, level.balls, level.pushes, level.lowerBound,
+                 static_cast<double>(level.pushes) / std::max(1, level.lowerBound), level.moves,
+                 level.movesProven ? "" : " (walks not proven shortest)", level.ballChanges, level.reruns,
+                 level.deadShare * 100, level.score, seconds);
+}
+
+double SecondsSince(std::chrono::steady_clock::time_point began) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
 }
 
 int Generate(const SetRecipe& recipe, const std::string& levelsFolder, const std::string& solutionsFolder) {
     std::vector<DesignedLevel> designed;
     for (std::size_t i = 0; i < recipe.levels.size(); ++i) {
         const auto began = std::chrono::steady_clock::now();
-        // A recipe whose rooms all fall short of its push target is retried
-        // with fresh seeds and a lower target rather than leaving a gap.
+        // A recipe whose rooms all fall short is retried with fresh seeds and
+        // a lower push target rather than leaving a gap.
         std::optional<DesignedLevel> level;
         for (int attempt = 0; attempt < 3 && !level; ++attempt) {
             LevelRecipe relaxed = recipe.levels[i];
-            relaxed.minPushes = std::max(1, relaxed.minPushes * (2 - attempt) / 2);
+            relaxed.minPushes = std::max(1, relaxed.minPushes * (3 - attempt) / 3);
             level = DesignLevel(relaxed, (recipe.seed * 1000 + i) * 4 + static_cast<std::uint64_t>(attempt));
         }
-        const double seconds =
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
         if (!level) {
-            std::fprintf(stderr, "%s: recipe %zu gave no acceptable level (%.1f s)\n", recipe.name.c_str(),
-                         i + 1, seconds);
+            std::fprintf(stderr, "%s: recipe %zu gave no acceptable level (%.1f s)\n", recipe.name.c_str(), i + 1,
+                         SecondsSince(began));
             return 1;
         }
-        std::fprintf(stderr, "%s: recipe %zu -> %dx%d, %d balls, %d pushes, %d moves (%.1f s)\n",
-                     recipe.name.c_str(), i + 1, level->level.width, level->level.height, level->balls,
-                     level->pushes, level->moves, seconds);
+        const std::string what = recipe.name + ": recipe " + std::to_string(i + 1);
+        Report(what.c_str(), *level, SecondsSince(began));
         designed.push_back(std::move(*level));
     }
-    std::stable_sort(designed.begin(), designed.end(), [](const DesignedLevel& a, const DesignedLevel& b) {
-        return DifficultyOf(a) < DifficultyOf(b);
-    });
+    // Lessons stay first; the rest goes from easier to harder.
+    std::stable_sort(designed.begin() + static_cast<std::ptrdiff_t>(recipe.lessons), designed.end(),
+                     [](const DesignedLevel& a, const DesignedLevel& b) { return a.score < b.score; });
     LevelSet set{recipe.title, recipe.author, {}};
     std::string solutions;
+    std::string par = "# Fewest pushes that solve each level of " + recipe.name +
+                      ": \"proven\" when no line with fewer exists.\n";
     for (std::size_t n = 0; n < designed.size(); ++n) {
         set.levels.push_back(designed[n].level);
-        solutions += std::to_string(n + 1) + " " + designed[n].solution + "\n";
+        // Every push count is the depth at which the breadth-first backward search
+        // first met the start, so no line with fewer pushes exists.
+        const StoredSolution stored{static_cast<int>(n + 1), designed[n].pushes, true, designed[n].solution};
+        solutions += FormatSolutionLine(stored) + "\n";
+        par += std::to_string(stored.level) + " " + std::to_string(stored.pushes) + " proven\n";
     }
     WriteFileAtomically(levelsFolder + "/" + recipe.name + ".slc", FormatLevelSet(set));
+    WriteFileAtomically(levelsFolder + "/" + recipe.name + ".par", par);
     WriteFileAtomically(solutionsFolder + "/" + recipe.name + ".txt", solutions);
+    return 0;
+}
+
+// One level from a one-off recipe, for trying out sizes and budgets.
+int Try(char** argv, int argc) {
+    LevelRecipe recipe;
+    recipe.shape.width = std::atoi(argv[2]);
+    recipe.shape.height = std::atoi(argv[3]);
+    recipe.balls = std::atoi(argv[4]);
+    recipe.shape.minFloorCells = recipe.balls * 5 + 8;
+    if (argc > 6) {
+        recipe.rooms = std::atoi(argv[6]);
+    }
+    if (argc > 7) {
+        recipe.searchPositions = static_cast<std::size_t>(std::atol(argv[7]));
+    }
+    const auto began = std::chrono::steady_clock::now();
+    const std::optional<DesignedLevel> level = DesignLevel(recipe, std::strtoull(argv[5], nullptr, 10));
+    if (!level) {
+        std::fprintf(stderr, "no level (%.1f s)\n", SecondsSince(began));
+        return 1;
+    }
+    Report("try", *level, SecondsSince(began));
+    for (const std::string& row : level->level.rows) {
+        std::printf("%s\n", row.c_str());
+    }
+    std::printf("%s\n", level->solution.c_str());
     return 0;
 }
 
@@ -67,6 +115,9 @@ int main(int argc, char** argv) {
             std::printf("%s (%zu levels)\n", recipe.name.c_str(), recipe.levels.size());
         }
         return 0;
+    }
+    if (argc >= 6 && std::string(argv[1]) == "--try") {
+        return Try(argv, argc);
     }
     if (argc != 4) {
         PrintUsage();

@@ -5,9 +5,10 @@
 #include <exception>
 #include <string>
 
+#include "solver/PushRules.h"
+#include "solver/Solver.h"
+#include "tools/levels/LevelPuzzle.h"
 #include "tools/levels/LevelSetFile.h"
-#include "tools/levels/PushRules.h"
-#include "tools/levels/Solver.h"
 
 namespace {
 
@@ -72,8 +73,9 @@ int main(int argc, char** argv) {
             return 2;
         }
         std::printf("%s\n", result.lurd.c_str());
-        std::fprintf(stderr, "moves %d, pushes %d%s, %zu positions\n", result.moves, result.pushes,
-                     result.pushOptimal ? " (fewest pushes)" : "", result.statesSeen);
+        std::fprintf(stderr, "moves %d, pushes %d%s%s, %zu positions\n", result.moves, result.pushes,
+                     result.pushOptimal ? " (fewest pushes)" : "",
+                     result.movesOptimal ? " (fewest moves for those pushes)" : "", result.statesSeen);
         return 0;
     } catch (const std::exception& error) {
         std::fprintf(stderr, "ballpush-solve: %s\n", error.what());

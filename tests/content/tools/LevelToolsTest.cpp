@@ -6,10 +6,12 @@
 #include <vector>
 
 #include "tools/levels/LevelGenerator.h"
+#include "tools/levels/LineMetrics.h"
 #include "tools/levels/LevelSetFile.h"
-#include "tools/levels/PushRules.h"
-#include "tools/levels/Puzzle.h"
-#include "tools/levels/Solver.h"
+#include "solver/PushRules.h"
+#include "tools/levels/LevelPuzzle.h"
+#include "tools/levels/RoomBuilder.h"
+#include "tools/levels/SolutionsFile.h"
 
 namespace {
 
@@ -127,62 +129,12 @@ TEST(PushRulesTest, MovesAfterTheSolvingPushAreRefused) {
     EXPECT_FALSE(ReplayLurd(puzzle, "Lr").legal);
 }
 
-TEST(SolverTest, FindsFewestPushesAndALineThatReplays) {
-    const Puzzle puzzle = PuzzleFromLevel(Level({
-        "########",
-        "#  .   #",
-        "# $$ . #",
-        "#  @   #",
-        "# .$## #",
-        "#      #",
-        "########",
-    }));
-    const SolveResult result = Solve(puzzle, SolverLimits{});
-    ASSERT_TRUE(result.found) << result.reason;
-    EXPECT_TRUE(result.pushOptimal);
-    EXPECT_EQ(result.pushes, 7);
-    const ReplayResult replay = ReplayLurd(puzzle, result.lurd);
-    EXPECT_TRUE(replay.legal) << replay.problem;
-    EXPECT_TRUE(replay.solved);
-    EXPECT_EQ(replay.pushes, result.pushes);
-}
-
-// The game notices a solved level only after a key move.
-TEST(SolverTest, LevelThatStartsSolvedGetsOneMoveThatKeepsItSolved) {
-    for (const std::vector<std::string>& rows : {std::vector<std::string>{"#####", "#@ *#", "#####"},
-                                                 std::vector<std::string>{"#####", "#@$ #", "#####"}}) {
-        const Puzzle puzzle = PuzzleFromLevel(Level(rows));
-        const SolveResult result = Solve(puzzle, SolverLimits{});
-        ASSERT_TRUE(result.found) << rows[1];
-        EXPECT_EQ(result.lurd.size(), 1u) << rows[1];
-        const ReplayResult replay = ReplayLurd(puzzle, result.lurd);
-        EXPECT_TRUE(replay.legal && replay.solved) << rows[1] << ": " << replay.problem;
-    }
-    EXPECT_FALSE(Solve(PuzzleFromLevel(Level({"###", "#@#", "###"})), SolverLimits{}).found);
-}
-
-TEST(SolverTest, ReportsLevelsWithoutSolution) {
-    const struct {
-        const char* what;
-        std::vector<std::string> rows;
-    } cases[] = {
-        {"ball in a corner", {"#####", "#$ .#", "# @ #", "#####"}},
-        {"solution would need the ball on the last column", {"#####", "#@$ .", "#### "}},
-        {"fewer balls than holes", {"######", "#@$..#", "######"}},
-    };
-    for (const auto& c : cases) {
-        const SolveResult result = Solve(PuzzleFromLevel(Level(c.rows)), SolverLimits{2.0, 100'000});
-        EXPECT_FALSE(result.found) << c.what;
-        EXPECT_FALSE(result.reason.empty()) << c.what;
-    }
-}
-
 TEST(LevelGeneratorTest, SameSeedGivesTheSameProvenLevel) {
     LevelRecipe recipe;
-    recipe.shape = RoomShape{10, 8, 20, 16};
+    recipe.shape = RoomShape{10, 8, 30, 16, 200};
     recipe.balls = 2;
     recipe.minPushes = 4;
-    recipe.candidates = 3;
+    recipe.rooms = 3;
     const std::optional<DesignedLevel> first = DesignLevel(recipe, 77);
     const std::optional<DesignedLevel> again = DesignLevel(recipe, 77);
     ASSERT_TRUE(first.has_value());
@@ -197,6 +149,76 @@ TEST(LevelGeneratorTest, SameSeedGivesTheSameProvenLevel) {
     const ReplayResult replay = ReplayLurd(puzzle, first->solution);
     EXPECT_TRUE(replay.legal && replay.solved) << replay.problem;
     EXPECT_EQ(replay.pushes, first->pushes) << "the backward search's count is the fewest pushes";
+    EXPECT_LE(first->deadShare, recipe.maxDeadShare);
+}
+
+// Rooms are one connected floor inside a tidy outline: no wall that touches no
+// floor, no one-cell slit of outside, and the tile size the shape asked for.
+TEST(RoomBuilderTest, RoomsAreConnectedAndTidy) {
+    Random random(5);
+    int built = 0;
+    for (int attempt = 0; attempt < 400 && built < 20; ++attempt) {
+        const RoomShape shape{14, 11, 25, 20, 200};
+        const std::optional<Room> room = BuildRoom(shape, random);
+        if (!room) {
+            continue;
+        }
+        ++built;
+        EXPECT_TRUE(TidyOutline(*room));
+        EXPECT_EQ(TileSizeFor(room->width, room->height), TileSizeFor(shape.width, shape.height));
+        std::vector<int> queue;
+        std::vector<std::uint8_t> seen(kCellCount, 0);
+        for (int cell = 0; cell < kCellCount && queue.empty(); ++cell) {
+            if (room->floor[static_cast<std::size_t>(cell)]) {
+                queue.push_back(cell);
+                seen[static_cast<std::size_t>(cell)] = 1;
+            }
+        }
+        for (std::size_t head = 0; head < queue.size(); ++head) {
+            for (int offset : {-1, 1, -kStride, kStride}) {
+                const auto next = static_cast<std::size_t>(queue[head] + offset);
+                if (room->floor[next] && !seen[next]) {
+                    seen[next] = 1;
+                    queue.push_back(static_cast<int>(next));
+                }
+            }
+        }
+        EXPECT_EQ(static_cast<int>(queue.size()), room->floorCount) << "floor split in parts";
+    }
+    EXPECT_GE(built, 5);
+}
+
+// Ball switches and balls fetched again are what the generator ranks starts by.
+TEST(LineMetricsTest, CountsBallChangesRerunsAndTheKeepersCells) {
+    const Puzzle puzzle = PuzzleFromLevel(Level({"############", "#.$  @   $.#", "############"}));
+    const LineMetrics metrics = MeasureLurd(puzzle, "llLrrrrrrR");
+    EXPECT_EQ(metrics.pushes, 2);
+    EXPECT_EQ(metrics.moves, 10);
+    EXPECT_EQ(metrics.ballChanges, 1);
+    EXPECT_EQ(metrics.reruns, 0);
+    EXPECT_EQ(metrics.keeperCells, 8);
+
+    const int a = CellAt(2, 2), b = CellAt(5, 2);
+    const std::vector<Push> line{{a, a + 1}, {b, b + 1}, {a + 1, a + 2}, {a + 2, a + 3}, {b + 1, b + 2}};
+    const LineMetrics pushes = MeasurePushLine({a, b}, line);
+    EXPECT_EQ(pushes.pushes, 5);
+    EXPECT_EQ(pushes.ballChanges, 3);
+    EXPECT_EQ(pushes.reruns, 2);
+}
+
+TEST(SolutionsFileTest, ReadsWhatItWritesAndNamesABadLine) {
+    const StoredSolution proven{1, 12, true, "rrUUl"};
+    const StoredSolution best{2, 40, false, "dL"};
+    const std::vector<StoredSolution> read =
+        ParseSolutions(FormatSolutionLine(proven) + "\n" + FormatSolutionLine(best) + "\n");
+    ASSERT_EQ(read.size(), 2u);
+    EXPECT_EQ(read[0].pushes, 12);
+    EXPECT_TRUE(read[0].proven);
+    EXPECT_EQ(read[1].lurd, "dL");
+    EXPECT_FALSE(read[1].proven);
+    for (const char* bad : {"1 rrUU", "1 12 maybe rr", "x 12 proven rr"}) {
+        EXPECT_THROW(ParseSolutions(std::string(bad) + "\n"), LevelFileError) << bad;
+    }
 }
 
 }  // namespace

@@ -1,14 +1,14 @@
-// The level tools' view of one level: which cells can hold the keeper or a ball,
-// where the holes are, and where balls and keeper start.
+// The solver's view of one position: which cells can hold the keeper or a ball,
+// where the holes are, and where the balls and the keeper stand.
 #pragma once
 
 #include <cstdint>
-#include <string>
 #include <vector>
 
-#include "tools/levels/LevelSetFile.h"
+namespace bp::solver {
 
-namespace bp::leveltools {
+// The largest board the game can hold, in columns and rows.
+inline constexpr int kMaxBoardSide = 40;
 
 // Cells are numbered y * kStride + x with x, y counted from 1 like the game;
 // the spare border keeps every neighbour index inside the arrays.
@@ -37,14 +37,4 @@ struct Puzzle {
     bool IsSolved(const std::vector<int>& ballCells) const;
 };
 
-// Places a level the way the game's reader does (character table, then the
-// four-ray rule that turns enclosed empty cells into floor). Only cells inside
-// the level's width and height take part. Throws LevelFileError when the level
-// has no keeper.
-Puzzle PuzzleFromLevel(const LevelText& level);
-
-// Writes the puzzle back as row texts of exactly `width` characters; `wall`
-// marks wall cells (everything neither floor nor wall is written as a space).
-LevelText LevelFromPuzzle(const Puzzle& puzzle, const std::vector<std::uint8_t>& wall);
-
-}  // namespace bp::leveltools
+}  // namespace bp::solver

@@ -1,11 +1,11 @@
 // Move bounds and LURD replay for the level tools.
-#include "tools/levels/PushRules.h"
+#include "solver/PushRules.h"
 
 #include <algorithm>
 #include <cctype>
 #include <vector>
 
-namespace bp::leveltools {
+namespace bp::solver {
 
 bool StepWithinBounds(int keeperCell, const Direction& d, int width, int height) {
     const int x = CellX(keeperCell);
@@ -95,4 +95,4 @@ ReplayResult ReplayLurd(const Puzzle& puzzle, const std::string& lurd) {
     return result;
 }
 
-}  // namespace bp::leveltools
+}  // namespace bp::solver

@@ -1,10 +1,10 @@
 // Move tables and keeper flood shared by the solver and the generator.
-#include "tools/levels/PushGraph.h"
+#include "solver/PushGraph.h"
 
 #include <algorithm>
 #include <deque>
 
-namespace bp::leveltools {
+namespace bp::solver {
 
 PushGraph::PushGraph(const Puzzle& puzzle)
     : puzzle_(puzzle),
@@ -30,18 +30,25 @@ PushGraph::PushGraph(const Puzzle& puzzle)
             }
         }
     }
-    ComputePushesToHole();
-}
-
-// Backwards from the holes: a ball on `from` reaches `to` = from + d in one push
-// when the keeper can stand on from - d and the push is within bounds.
-void PushGraph::ComputePushesToHole() {
-    std::deque<int> queue;
     for (int cell : floorCells_) {
         if (IsHole(cell)) {
-            pushesToHole_[static_cast<std::size_t>(cell)] = 0;
-            queue.push_back(cell);
+            holes_.push_back(cell);
         }
+    }
+    pushesToHole_ = PushDistancesTo(holes_);
+    for (int hole : holes_) {
+        pushesToEachHole_.push_back(PushDistancesTo({hole}));
+    }
+}
+
+// Backwards from the targets: a ball on `from` reaches `to` = from + d in one
+// push when the keeper can stand on from - d and the push is within bounds.
+std::vector<int> PushGraph::PushDistancesTo(const std::vector<int>& targets) const {
+    std::vector<int> distance(kCellCount, kUnreachable);
+    std::deque<int> queue;
+    for (int cell : targets) {
+        distance[static_cast<std::size_t>(cell)] = 0;
+        queue.push_back(cell);
     }
     while (!queue.empty()) {
         const int to = queue.front();
@@ -54,13 +61,14 @@ void PushGraph::ComputePushesToHole() {
                 !PushAllowed(stand, d)) {
                 continue;
             }
-            int& known = pushesToHole_[static_cast<std::size_t>(from)];
+            int& known = distance[static_cast<std::size_t>(from)];
             if (known == kUnreachable) {
-                known = pushesToHole_[static_cast<std::size_t>(to)] + 1;
+                known = distance[static_cast<std::size_t>(to)] + 1;
                 queue.push_back(from);
             }
         }
     }
+    return distance;
 }
 
 int FloodKeeper(const PushGraph& graph, int start, const std::vector<std::uint32_t>& ball,
@@ -89,4 +97,4 @@ int FloodKeeper(const PushGraph& graph, int start, const std::vector<std::uint32
     return smallest;
 }
 
-}  // namespace bp::leveltools
+}  // namespace bp::solver

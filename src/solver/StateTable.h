@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace bp::leveltools {
+namespace bp::solver {
 
 class StateTable {
   public:
@@ -71,4 +71,4 @@ class StateTable {
     std::vector<std::uint32_t> slots_;
 };
 
-}  // namespace bp::leveltools
+}  // namespace bp::solver

@@ -1,5 +1,5 @@
 // Turning level rows into the tools' puzzle model and back.
-#include "tools/levels/Puzzle.h"
+#include "tools/levels/LevelPuzzle.h"
 
 #include <algorithm>
 
@@ -33,18 +33,6 @@ void MarkInsideFloor(std::vector<std::uint8_t>& code, int width, int height) {
 }
 
 }  // namespace
-
-int Puzzle::HoleCount() const {
-    return static_cast<int>(std::count(hole.begin(), hole.end(), 1));
-}
-
-bool Puzzle::IsSolved(const std::vector<int>& ballCells) const {
-    int covered = 0;
-    for (int cell : ballCells) {
-        covered += hole[static_cast<std::size_t>(cell)];
-    }
-    return covered == HoleCount();
-}
 
 Puzzle PuzzleFromLevel(const LevelText& level) {
     std::vector<std::uint8_t> code(kCellCount, kOutside);

@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "tools/levels/Puzzle.h"
+#include "solver/Puzzle.h"
 
-namespace bp::leveltools {
+namespace bp::solver {
 
 struct Direction {
     int dx;
@@ -42,4 +42,4 @@ struct ReplayResult {
 // letter counts as a problem, because the game ends the level at that move.
 ReplayResult ReplayLurd(const Puzzle& puzzle, const std::string& lurd);
 
-}  // namespace bp::leveltools
+}  // namespace bp::solver

@@ -8,10 +8,10 @@
 #include <limits>
 #include <vector>
 
-#include "tools/levels/PushRules.h"
-#include "tools/levels/Puzzle.h"
+#include "solver/PushRules.h"
+#include "solver/Puzzle.h"
 
-namespace bp::leveltools {
+namespace bp::solver {
 
 inline constexpr int kUnreachable = std::numeric_limits<int>::max() / 4;
 
@@ -35,15 +35,24 @@ class PushGraph {
     bool IsFloor(int cell) const { return puzzle_.floor[static_cast<std::size_t>(cell)] != 0; }
     bool IsHole(int cell) const { return puzzle_.hole[static_cast<std::size_t>(cell)] != 0; }
     const std::vector<int>& FloorCells() const { return floorCells_; }
+    // The holes in cell order, and for each the fewest pushes that bring a lone
+    // ball from a cell into that very hole (kUnreachable when it never gets there).
+    const std::vector<int>& Holes() const { return holes_; }
+    int PushesToHoleOf(std::size_t holeIndex, int cell) const {
+        return pushesToEachHole_[holeIndex][static_cast<std::size_t>(cell)];
+    }
 
   private:
-    void ComputePushesToHole();
+    std::vector<int> PushDistancesTo(const std::vector<int>& targets) const;
+
 
     Puzzle puzzle_;
     std::vector<std::array<int, 4>> stepTo_;
     std::vector<std::array<std::uint8_t, 4>> pushAllowed_;
     std::vector<int> pushesToHole_;
     std::vector<int> floorCells_;
+    std::vector<int> holes_;
+    std::vector<std::vector<int>> pushesToEachHole_;
 };
 
 // Cells the keeper can walk to from `start` without moving a ball. `ball` and
@@ -54,4 +63,4 @@ int FloodKeeper(const PushGraph& graph, int start, const std::vector<std::uint32
                 std::uint32_t ballStamp, std::vector<std::uint32_t>& mark, std::uint32_t markStamp,
                 std::vector<int>& queue);
 
-}  // namespace bp::leveltools
+}  // namespace bp::solver

@@ -1,0 +1,38 @@
+// Lower bound on the pushes a position still needs: every hole gets its own
+// ball, and the cheapest such assignment of lone-ball push distances is the
+// least the balls can do even if they never got in each other's way.
+#pragma once
+
+#include <vector>
+
+#include "solver/PushGraph.h"
+
+namespace bp::solver {
+
+// Minimum-cost assignment of rows to distinct columns (rows <= columns) of a
+// row-major cost table; kUnreachable entries are never chosen. Returns
+// kUnreachable when no assignment avoids them. `scratch` is reused between calls.
+class Assignment {
+  public:
+    int Solve(const std::vector<int>& cost, int rows, int columns);
+
+  private:
+    std::vector<long long> rowPotential_, columnPotential_, minSlack_;
+    std::vector<int> columnRow_, way_;
+    std::vector<char> used_;
+};
+
+// The matching bound of a whole position: `balls` are ball cells; every hole
+// must take a distinct ball. kUnreachable when some hole can get no ball.
+class MatchingBound {
+  public:
+    explicit MatchingBound(const PushGraph& graph) : graph_(graph) {}
+    int Of(const int* balls, int ballCount);
+
+  private:
+    const PushGraph& graph_;
+    Assignment assignment_;
+    std::vector<int> cost_;
+};
+
+}  // namespace bp::solver

@@ -1,0 +1,217 @@
+// The solver: the fewest pushes, then the fewest moves; positions that can
+// never be solved; the budget and the cancel flag; the matching bound and the
+// dead-ball checks the game's warnings use.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <string>
+#include <vector>
+
+#include "solver/Deadlocks.h"
+#include "solver/Matching.h"
+#include "solver/PushGraph.h"
+#include "solver/PushRules.h"
+#include "solver/Solver.h"
+#include "tools/levels/LevelPuzzle.h"
+
+namespace {
+
+using namespace bp::solver;
+using bp::leveltools::LevelText;
+using bp::leveltools::PuzzleFromLevel;
+
+Puzzle Position(const std::vector<std::string>& rows) {
+    LevelText level;
+    level.height = static_cast<int>(rows.size());
+    for (const std::string& row : rows) {
+        level.width = std::max(level.width, static_cast<int>(row.size()));
+    }
+    level.rows = rows;
+    return PuzzleFromLevel(level);
+}
+
+void ExpectReplays(const Puzzle& puzzle, const SolveResult& result) {
+    const ReplayResult replay = ReplayLurd(puzzle, result.lurd);
+    EXPECT_TRUE(replay.legal) << replay.problem;
+    EXPECT_TRUE(replay.solved);
+    EXPECT_EQ(replay.pushes, result.pushes);
+    EXPECT_EQ(replay.moves, result.moves);
+}
+
+TEST(AssignmentTest, FindsTheCheapestAssignment) {
+    const struct {
+        const char* what;
+        std::vector<int> cost;
+        int rows;
+        int columns;
+        int expected;
+    } cases[] = {
+        {"diagonal is not always best", {1, 2, 2, 4}, 2, 2, 4},
+        {"one row takes the cheapest column", {5, 3, 9}, 1, 3, 3},
+        {"a column is used once", {1, 9, 1, 2}, 2, 2, 3},
+        {"three by three", {4, 1, 3, 2, 0, 5, 3, 2, 2}, 3, 3, 5},
+        {"wide table leaves a column over", {7, 1, 8, 2, 9, 3}, 2, 3, 3},
+        {"unreachable entries are avoided", {kUnreachable, 1, 2, kUnreachable}, 2, 2, 3},
+        {"no assignment without unreachable", {kUnreachable, 1, kUnreachable, 2}, 2, 2, kUnreachable},
+    };
+    Assignment assignment;
+    for (const auto& c : cases) {
+        EXPECT_EQ(assignment.Solve(c.cost, c.rows, c.columns), c.expected) << c.what;
+    }
+}
+
+// Both balls sit one cell from their holes, yet each wants the other's hole
+// nearer: the matching still gives one push each.
+TEST(MatchingBoundTest, CountsLoneBallPushesToDistinctHoles) {
+    const Puzzle puzzle = Position({"##########", "#.$ @  $.#", "##########"});
+    const PushGraph graph(puzzle);
+    MatchingBound bound(graph);
+    EXPECT_EQ(bound.Of(puzzle.balls.data(), 2), 2);
+    const int oneBall[] = {puzzle.balls[0]};
+    EXPECT_EQ(bound.Of(oneBall, 1), kUnreachable) << "a hole without a ball";
+}
+
+TEST(SolverTest, FindsFewestPushesAndALineThatReplays) {
+    const Puzzle puzzle = Position({
+        "########",
+        "#  .   #",
+        "# $$ . #",
+        "#  @   #",
+        "# .$## #",
+        "#      #",
+        "########",
+    });
+    for (bool fewestMoves : {false, true}) {
+        SolverLimits limits;
+        limits.fewestMoves = fewestMoves;
+        const SolveResult result = Solve(puzzle, limits);
+        ASSERT_EQ(result.status, SolveStatus::Solved) << result.reason;
+        EXPECT_TRUE(result.pushOptimal);
+        EXPECT_EQ(result.movesOptimal, fewestMoves);
+        EXPECT_EQ(result.pushes, 7);
+        ExpectReplays(puzzle, result);
+    }
+}
+
+// Either ball may go first with one push each; starting left walks 2 + 6 steps,
+// starting right 3 + 6.
+TEST(SolverTest, AmongFewestPushesTakesTheFewestMoves) {
+    const Puzzle puzzle = Position({"############", "#.$  @   $.#", "############"});
+    const SolveResult result = Solve(puzzle, SolverLimits{});
+    ASSERT_EQ(result.status, SolveStatus::Solved) << result.reason;
+    EXPECT_EQ(result.pushes, 2);
+    EXPECT_EQ(result.moves, 10);
+    EXPECT_EQ(result.lurd, "llLrrrrrrR");
+    EXPECT_TRUE(result.movesOptimal);
+}
+
+// A caller that gives a wrong count of pushes still gets the true optimum.
+TEST(SolverTest, KnownPushesSkipTheProofButAWrongCountIsCorrected) {
+    const Puzzle puzzle = Position({"############", "#.$  @   $.#", "############"});
+    for (int known : {2, 1}) {
+        SolverLimits limits;
+        limits.knownPushes = known;
+        const SolveResult result = Solve(puzzle, limits);
+        ASSERT_EQ(result.status, SolveStatus::Solved) << "known " << known;
+        EXPECT_EQ(result.pushes, 2) << "known " << known;
+        EXPECT_EQ(result.moves, 10) << "known " << known;
+    }
+}
+
+// The game notices a solved level only after a key move.
+TEST(SolverTest, LevelThatStartsSolvedGetsOneMoveThatKeepsItSolved) {
+    for (const std::vector<std::string>& rows :
+         {std::vector<std::string>{"#####", "#@ *#", "#####"}, std::vector<std::string>{"#####", "#@$ #", "#####"}}) {
+        const Puzzle puzzle = Position(rows);
+        const SolveResult result = Solve(puzzle, SolverLimits{});
+        ASSERT_TRUE(result.found) << rows[1];
+        EXPECT_EQ(result.lurd.size(), 1u) << rows[1];
+        ExpectReplays(puzzle, result);
+    }
+    EXPECT_EQ(Solve(Position({"###", "#@#", "###"}), SolverLimits{}).status, SolveStatus::Unsolvable);
+}
+
+TEST(SolverTest, ProvesPositionsThatCanNeverBeSolved) {
+    const struct {
+        const char* what;
+        std::vector<std::string> rows;
+    } cases[] = {
+        {"ball in a corner", {"#####", "#$ .#", "# @ #", "#####"}},
+        {"solution would need the ball on the last column", {"#####", "#@$ .", "#### "}},
+        {"fewer balls than holes", {"######", "#@$..#", "######"}},
+        {"two balls side by side on a wall", {"#######", "# $$  #", "# @ ..#", "#     #", "#######"}},
+        {"keeper on the wrong side in a corridor", {"########", "#  .@$ #", "########"}},
+    };
+    for (const auto& c : cases) {
+        const SolveResult result = Solve(Position(c.rows), SolverLimits{2.0, 100'000});
+        EXPECT_EQ(result.status, SolveStatus::Unsolvable) << c.what << ": " << result.reason;
+        EXPECT_FALSE(result.found) << c.what;
+        EXPECT_FALSE(result.reason.empty()) << c.what;
+    }
+}
+
+// An open hall with many balls keeps the search busy well past its first checks.
+Puzzle BusyHall() {
+    std::vector<std::string> rows{std::string(22, '#')};
+    for (int y = 0; y < 14; ++y) {
+        rows.push_back("#" + std::string(20, ' ') + "#");
+    }
+    rows.push_back(std::string(22, '#'));
+    for (int i = 0; i < 8; ++i) {
+        rows[static_cast<std::size_t>(3 + i)][static_cast<std::size_t>(4 + 2 * i)] = '$';
+        rows[static_cast<std::size_t>(12 - i)][static_cast<std::size_t>(3 + 2 * i)] = '.';
+    }
+    rows[13][18] = '@';
+    return Position(rows);
+}
+
+TEST(SolverTest, GivesUpWhenCancelledOrOutOfStates) {
+    const Puzzle puzzle = BusyHall();
+    std::atomic<bool> cancel{true};
+    SolverLimits cancelled;
+    cancelled.cancel = &cancel;
+    const SolveResult stopped = Solve(puzzle, cancelled);
+    EXPECT_EQ(stopped.status, SolveStatus::Unknown);
+    EXPECT_EQ(stopped.reason, "cancelled");
+
+    const SolveResult small = Solve(puzzle, SolverLimits{60.0, 500});
+    EXPECT_EQ(small.status, SolveStatus::Unknown);
+    EXPECT_FALSE(small.found);
+    EXPECT_LE(small.statesSeen, 600u);
+}
+
+// Balls that can never reach a hole, as the game's warning shows them.
+TEST(DeadBallsTest, FindsDeadCellsAndFrozenBallsOffHoles) {
+    const struct {
+        const char* what;
+        std::vector<std::string> rows;
+        std::vector<std::pair<int, int>> dead;  // x, y of the balls reported
+    } cases[] = {
+        {"ball in a corner", {"######", "#$  .#", "#  @ #", "# .$ #", "#    #", "######"}, {{2, 2}}},
+        {"ball along a wall without a hole",
+         {"#######", "#  $  #", "#     #", "# .$. #", "#  @  #", "#     #", "#######"},
+         {{4, 2}}},
+        {"ball along a wall with a hole on it",
+         {"#######", "#  $ .#", "#     #", "# .$  #", "#  @  #", "#     #", "#######"},
+         {}},
+        {"two balls side by side on a wall with a hole", {"#######", "# $$ .#", "# @  .#", "#     #", "#######"},
+         {{3, 2}, {4, 2}}},
+        {"frozen pair, one already in its hole", {"#######", "# *$  #", "# @  .#", "#     #", "#######"}, {{4, 2}}},
+        {"square of four balls in the middle",
+         {"########", "#      #", "# $$   #", "# $$ @ #", "#  ....#", "#      #", "########"},
+         {{3, 3}, {4, 3}, {3, 4}, {4, 4}}},
+        {"ball in a corner on its hole", {"######", "#*   #", "#  @ #", "######"}, {}},
+        {"balls free to move", {"#######", "#     #", "# $ $ #", "#  @  #", "# . . #", "#######"}, {}},
+    };
+    for (const auto& c : cases) {
+        const Puzzle puzzle = Position(c.rows);
+        const PushGraph graph(puzzle);
+        std::vector<int> expected;
+        for (const auto& [x, y] : c.dead) {
+            expected.push_back(CellAt(x, y));
+        }
+        EXPECT_EQ(DeadBalls(graph, puzzle.balls), expected) << c.what;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,98 @@
+// Measuring solution lines and rooms for the generator and its report.
+#include "tools/levels/LineMetrics.h"
+
+#include <algorithm>
+#include <cctype>
+#include <set>
+
+namespace bp::leveltools {
+namespace {
+
+// Follows which ball is which while pushes move them.
+class BallTracker {
+  public:
+    explicit BallTracker(const std::vector<int>& balls) : cells_(balls), lastPushed_(balls.size(), -1) {}
+
+    void Pushed(int from, int to, LineMetrics& metrics) {
+        const auto found = std::find(cells_.begin(), cells_.end(), from);
+        if (found == cells_.end()) {
+            return;
+        }
+        const auto ball = static_cast<int>(found - cells_.begin());
+        *found = to;
+        if (metrics.pushes > 0 && ball != previous_) {
+            ++metrics.ballChanges;
+            if (lastPushed_[static_cast<std::size_t>(ball)] >= 0) {
+                ++metrics.reruns;
+            }
+        }
+        lastPushed_[static_cast<std::size_t>(ball)] = metrics.pushes;
+        previous_ = ball;
+        ++metrics.pushes;
+    }
+
+  private:
+    std::vector<int> cells_;
+    std::vector<int> lastPushed_;
+    int previous_ = -1;
+};
+
+}  // namespace
+
+LineMetrics MeasurePushLine(const std::vector<int>& balls, const std::vector<Push>& line) {
+    LineMetrics metrics;
+    BallTracker tracker(balls);
+    for (const Push& push : line) {
+        tracker.Pushed(push.from, push.to, metrics);
+    }
+    return metrics;
+}
+
+LineMetrics MeasureLurd(const Puzzle& puzzle, const std::string& lurd) {
+    LineMetrics metrics;
+    BallTracker tracker(puzzle.balls);
+    std::vector<std::uint8_t> ball(kCellCount, 0);
+    for (int cell : puzzle.balls) {
+        ball[static_cast<std::size_t>(cell)] = 1;
+    }
+    std::set<int> visited{puzzle.keeper};
+    int keeper = puzzle.keeper;
+    for (char letter : lurd) {
+        const auto lower = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+        const Direction* d = std::find_if(std::begin(kDirections), std::end(kDirections),
+                                          [&](const Direction& e) { return e.step == lower; });
+        if (d == std::end(kDirections)) {
+            break;
+        }
+        const int next = keeper + Offset(*d);
+        if (next < 0 || next >= kCellCount || !puzzle.floor[static_cast<std::size_t>(next)]) {
+            break;
+        }
+        if (ball[static_cast<std::size_t>(next)]) {
+            const int target = next + Offset(*d);
+            if (target < 0 || target >= kCellCount || !puzzle.floor[static_cast<std::size_t>(target)] ||
+                ball[static_cast<std::size_t>(target)]) {
+                break;
+            }
+            ball[static_cast<std::size_t>(next)] = 0;
+            ball[static_cast<std::size_t>(target)] = 1;
+            tracker.Pushed(next, target, metrics);
+        }
+        keeper = next;
+        visited.insert(keeper);
+        ++metrics.moves;
+    }
+    metrics.keeperCells = static_cast<int>(visited.size());
+    return metrics;
+}
+
+double DeadFloorShare(const PushGraph& graph) {
+    const std::vector<int>& floor = graph.FloorCells();
+    if (floor.empty()) {
+        return 0.0;
+    }
+    const auto dead = std::count_if(floor.begin(), floor.end(), [&](int cell) { return graph.IsDead(cell); });
+    return static_cast<double>(dead) / static_cast<double>(floor.size());
+}
+
+}  // namespace bp::leveltools
