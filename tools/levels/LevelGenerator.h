@@ -23,7 +23,7 @@ struct LevelRecipe {
     // not on the clock, so a busy machine gives the same sets; the time bound
     // only guards against a hang.
     std::size_t solverStates = 3'000'000;
-    double solverSeconds = 300.0;
+    double solverSeconds = 120.0;
 };
 
 struct DesignedLevel {

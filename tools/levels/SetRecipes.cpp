@@ -21,6 +21,7 @@ struct Budget {
     std::size_t searchPositions;
     int rooms;
     double maxDeadShare = 0.35;
+    std::size_t solverStates = 3'000'000;
 };
 
 void AddSlots(SetRecipe& set, std::initializer_list<Slot> slots, const Budget& budget) {
@@ -36,6 +37,7 @@ void AddSlots(SetRecipe& set, std::initializer_list<Slot> slots, const Budget& b
             recipe.rooms = budget.rooms;
             recipe.searchPositions = budget.searchPositions;
             recipe.maxDeadShare = budget.maxDeadShare;
+            recipe.solverStates = budget.solverStates;
             set.levels.push_back(recipe);
         }
     }
@@ -78,16 +80,17 @@ SetRecipe SecondSet() {
 }
 
 SetRecipe ThirdSet() {
-    // Twelve rooms for 21-pixel tiles, then eighteen long or tall ones for 18-pixel tiles.
+    // Eighteen rooms for 21-pixel tiles, then twelve long or tall ones for
+    // 18-pixel tiles. Four balls and few open pieces keep the large rooms
+    // tight enough for the balls to meet and small enough to search in depth.
     SetRecipe set{"Galleries", "Galleries", kAuthor, 3303, 0, {}};
     AddSlots(set,
-             {{24, 12, 5, 4, 20},
-              {25, 13, 5, 4, 20},
-              {13, 18, 5, 4, 20},
-              {30, 9, 4, 6, 20},
-              {31, 10, 5, 6, 20},
-              {13, 21, 4, 6, 20}},
-             {8, 1'200'000, 5});
+             {{21, 10, 4, 6, 15},
+              {22, 11, 4, 6, 15},
+              {12, 18, 4, 6, 15},
+              {30, 8, 4, 6, 15},
+              {12, 21, 4, 6, 15}},
+             {7, 600'000, 4, 0.35, 1'000'000});
     return set;
 }
 

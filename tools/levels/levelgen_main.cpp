@@ -44,9 +44,9 @@ int Generate(const SetRecipe& recipe, const std::string& levelsFolder, const std
         // A recipe whose rooms all fall short is retried with fresh seeds and
         // a lower push target rather than leaving a gap.
         std::optional<DesignedLevel> level;
-        for (int attempt = 0; attempt < 3 && !level; ++attempt) {
+        for (int attempt = 0; attempt < 6 && !level; ++attempt) {
             LevelRecipe relaxed = recipe.levels[i];
-            relaxed.minPushes = std::max(1, relaxed.minPushes * (3 - attempt) / 3);
+            relaxed.minPushes = std::max(1, relaxed.minPushes * (6 - attempt) / 6);
             level = DesignLevel(relaxed, (recipe.seed * 1000 + i) * 4 + static_cast<std::uint64_t>(attempt));
         }
         if (!level) {
