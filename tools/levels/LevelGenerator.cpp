@@ -129,7 +129,13 @@ std::optional<DesignedLevel> DesignLevel(const LevelRecipe& recipe, std::uint64_
         const double score = ScoreStart(best, recipe.balls);
         found.push_back({*trimmed, holes, std::move(best), score, deadShare});
     }
-    std::stable_sort(found.begin(), found.end(), [](const Candidate& a, const Candidate& b) { return a.score > b.score; });
+    // Starts where the balls hardly meet come last, whatever their length.
+    const auto meetsRatio = [&](const Candidate& c) {
+        return c.start.pushes >= recipe.minRatio * std::max(1, c.start.lowerBound);
+    };
+    std::stable_sort(found.begin(), found.end(), [&](const Candidate& a, const Candidate& b) {
+        return meetsRatio(a) != meetsRatio(b) ? meetsRatio(a) : a.score > b.score;
+    });
     for (const Candidate& candidate : found) {
         if (std::optional<DesignedLevel> designed = Prove(candidate, recipe)) {
             return designed;

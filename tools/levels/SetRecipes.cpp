@@ -22,6 +22,7 @@ struct Budget {
     int rooms;
     double maxDeadShare = 0.35;
     std::size_t solverStates = 3'000'000;
+    double minRatio = 1.25;
 };
 
 void AddSlots(SetRecipe& set, std::initializer_list<Slot> slots, const Budget& budget) {
@@ -38,6 +39,7 @@ void AddSlots(SetRecipe& set, std::initializer_list<Slot> slots, const Budget& b
             recipe.searchPositions = budget.searchPositions;
             recipe.maxDeadShare = budget.maxDeadShare;
             recipe.solverStates = budget.solverStates;
+            recipe.minRatio = budget.minRatio;
             set.levels.push_back(recipe);
         }
     }
@@ -49,7 +51,7 @@ SetRecipe FirstSet() {
     // the lessons may leave more floor unused.
     SetRecipe set{"Tervasol1-1", "Tervasol 1-1", kAuthor, 1101, 4, {}};
     AddSlots(set, {{7, 6, 1, 1, 45}, {8, 7, 1, 1, 40}, {8, 7, 2, 1, 40}, {9, 8, 2, 1, 35}},
-             {3, 300'000, 8, 0.5});
+             {3, 300'000, 8, 0.5, 3'000'000, 1.0});
     AddSlots(set,
              {{9, 8, 2, 2, 30},
               {10, 8, 2, 1, 30},
@@ -60,7 +62,7 @@ SetRecipe FirstSet() {
               {13, 11, 4, 4, 25},
               {14, 11, 4, 2, 25},
               {15, 12, 5, 2, 25}},
-             {5, 800'000, 8});
+             {5, 800'000, 8, 0.35, 3'000'000, 1.2});
     return set;
 }
 
@@ -75,7 +77,7 @@ SetRecipe SecondSet() {
               {22, 11, 4, 5, 20},
               {24, 12, 4, 5, 20},
               {12, 18, 4, 4, 20}},
-             {8, 1'000'000, 6});
+             {8, 1'000'000, 6, 0.35, 3'000'000, 1.3});
     return set;
 }
 
@@ -90,7 +92,7 @@ SetRecipe ThirdSet() {
               {12, 18, 4, 6, 15},
               {30, 8, 4, 6, 15},
               {12, 21, 4, 6, 15}},
-             {7, 600'000, 4, 0.35, 1'000'000});
+             {7, 600'000, 4, 0.35, 1'000'000, 1.3});
     return set;
 }
 
