@@ -43,7 +43,10 @@ void TFGlowny::ShowSolved(const core::SolveSummary& summary) {
     // The list colours of the skin: its own pairing of a background with a legible text colour.
     PWynik.SetColor(MKontynuacjaGracz.BackColor());
     PWynik.SetFontColor(MKontynuacjaGracz.FontColor());
-    PWynik.SetRows(BannerRows(summary, game_.settings.Language), BoardAreaRect());
+    const core::BoardPlacement& placement = game_.placement;
+    const ui::Rect board{placement.boardOrigin.x, placement.boardOrigin.y,
+                         game_.board.width * placement.tileSize, game_.board.height * placement.tileSize};
+    PWynik.SetRows(BannerRows(summary, game_.settings.Language), BoardAreaRect(), board);
     PWynik.Show();
 }
 

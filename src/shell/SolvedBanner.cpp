@@ -14,6 +14,7 @@ constexpr int kRowHeight = 18;
 constexpr int kPadding = 10;
 constexpr int kLabelWidth = 150;
 constexpr int kNumberWidth = 60;
+constexpr int kMargin = 8;  // the least room left between the board and a banner beside it
 
 std::string Filled(std::string_view pattern, std::int32_t value) {
     std::string text(pattern);
@@ -61,11 +62,19 @@ SolvedBanner::SolvedBanner(std::string name) : Control(std::move(name)) {
     StartHidden();
 }
 
-void SolvedBanner::SetRows(std::vector<BannerRow> rows, const ui::Rect& area) {
+void SolvedBanner::SetRows(std::vector<BannerRow> rows, const ui::Rect& area, const ui::Rect& board) {
     rows_ = std::move(rows);
     const int height = 2 * kPadding + static_cast<int>(rows_.size()) * kRowHeight;
     const int width = std::min(kWidth, area.width);
-    SetBounds(area.left + (area.width - width) / 2, area.top + (area.height - height) / 2, width, height);
+    const int below = area.Bottom() - board.Bottom();
+    const int above = board.top - area.top;
+    int top = area.top + (area.height - height) / 2;
+    if (below >= height + kMargin) {
+        top = board.Bottom() + (below - height) / 2;
+    } else if (above >= height + kMargin) {
+        top = area.top + (above - height) / 2;
+    }
+    SetBounds(area.left + (area.width - width) / 2, top, width, height);
     Invalidate();
 }
 

@@ -34,8 +34,10 @@ class SolvedBanner : public ui::Control {
   public:
     explicit SolvedBanner(std::string name);
 
-    // Takes the rows and sizes itself to them, centred in the area given (its parent's coordinates).
-    void SetRows(std::vector<BannerRow> rows, const ui::Rect& area);
+    // Takes the rows and sizes itself to them inside the area (its parent's coordinates): in the free
+    // band below or above the board when one is high enough, so the solved board stays in view, and
+    // centred over the board otherwise.
+    void SetRows(std::vector<BannerRow> rows, const ui::Rect& area, const ui::Rect& board);
     const std::vector<BannerRow>& Rows() const { return rows_; }
 
   protected:
