@@ -50,7 +50,8 @@ void ReportRecordsError(Game& game, const std::exception& error) {
 }
 
 SolveSummary RecordSolve(Game& game) {
-    const players::SolveResult result = players::ResultOfLine(SolvedLine(game.state), game.Today ? game.Today() : LocalDate());
+    const players::SolveResult result =
+        players::ResultOfLine(SolvedLine(game.state), game.Today ? game.Today() : LocalDate());
     SolveSummary summary;
     summary.level = game.state.currentLevel;
     summary.moves = result.moves;

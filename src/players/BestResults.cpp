@@ -11,7 +11,6 @@
 #include <algorithm>
 #include <string_view>
 
-
 namespace bp::players {
 
 namespace {
@@ -26,9 +25,8 @@ bool IsMoveLetter(char c) {
 }
 
 std::int32_t UpperCaseIn(std::string_view line) {
-    return static_cast<std::int32_t>(std::count_if(line.begin(), line.end(), [](char c) {
-        return c >= 'A' && c <= 'Z';
-    }));
+    return static_cast<std::int32_t>(
+        std::count_if(line.begin(), line.end(), [](char c) { return c >= 'A' && c <= 'Z'; }));
 }
 
 class Writer {

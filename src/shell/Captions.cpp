@@ -51,13 +51,19 @@ constexpr std::array<CaptionRow, 31> kRows{{
 }};
 
 constexpr std::array<GameTextRow, 17> kGameTexts{{
-    {GameText::LevelSolved, "Poziom # uko\xF1" "czony", "Level # solved"},
+    {GameText::LevelSolved,
+     "Poziom # uko\xF1"
+     "czony",
+     "Level # solved"},
     {GameText::ThisSolve, "To rozwi\xB9zanie", "This solve"},
     {GameText::FewestPushes, "Najmniej pchni\xEA\xE6", "Fewest pushes"},
     {GameText::FewestMoves, "Najmniej ruch\xF3w", "Fewest moves"},
     {GameText::Par, "Norma", "Par"},
     {GameText::Moves, "Ruchy", "Moves"},
-    {GameText::Pushes, "Pchni\xEA" "cia", "Pushes"},
+    {GameText::Pushes,
+     "Pchni\xEA"
+     "cia",
+     "Pushes"},
     {GameText::ParMet, "norma osi\xB9gni\xEAta!", "par met!"},
     {GameText::NewBest, "nowy rekord!", "new best!"},
     {GameText::KeptForRegistered, "Wyniki zapisujemy tylko zarejestrowanym graczom",
@@ -66,11 +72,14 @@ constexpr std::array<GameTextRow, 17> kGameTexts{{
     {GameText::RecordsTitle, "Najlepsze wyniki", "Best results"},
     {GameText::Level, "Poziom", "Level"},
     {GameText::Date, "Data", "Date"},
-    {GameText::RecordsNote, "W nawiasach: ruchy lub pchni\xEA" "cia tego rozwi\xB9zania.   ? - norma nie jest "
+    {GameText::RecordsNote,
+     "W nawiasach: ruchy lub pchni\xEA"
+     "cia tego rozwi\xB9zania.   ? - norma nie jest "
      "dowiedziona",
      "In brackets: the moves or pushes of that solve.   ? - par not proven optimal"},
     {GameText::RecordsKeys,
-     "G\xF3ra/D\xF3\xB3: wyb\xF3r   Enter: zagraj ponownie rozwi\xB9zany poziom   F3: powt\xF3rka   Esc: zamknij",
+     "G\xF3ra/D\xF3\xB3: wyb\xF3r   Enter: zagraj ponownie rozwi\xB9zany poziom   F3: powt\xF3rka   Esc: "
+     "zamknij",
      "Up/Down: choose   Enter: play a solved level again   F3: replay   Esc: close"},
     {GameText::NoLevel, "Brak poziomu w grze", "No level in play"},
 }};

@@ -101,7 +101,7 @@ void TFGlowny::AddedKeyDown(std::uint16_t key, ui::ShiftState shift) {
                                        keys.Has(ui::Shift::Ctrl)};
     const core::GameState& state = game_.state;
     const core::KeyContext context{PMenuDlugie.Visible(), PNowyGracz.Visible(), PKontynuacja.Visible(),
-                                   PUstawienia.Visible(), state.playAllowed,     state.moveInProgress,
+                                   PUstawienia.Visible(), state.playAllowed,    state.moveInProgress,
                                    game_.settings.MusicOn};
     switch (core::MapAddedKey(key, modifiers, context).action) {
         case core::KeyAction::TakeBack:

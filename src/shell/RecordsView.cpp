@@ -130,7 +130,8 @@ void RecordsView::Paint(ui::Canvas& canvas) {
     y += kTitleHeight;
     const auto text = [this](GameText id) { return TextOf(id, language_); };
     const std::string_view heads[5] = {text(GameText::Level), text(GameText::FewestPushes),
-                                       text(GameText::FewestMoves), text(GameText::Par), text(GameText::Date)};
+                                       text(GameText::FewestMoves), text(GameText::Par),
+                                       text(GameText::Date)};
     for (int c = 0; c < 5; ++c) {
         canvas.TextRect({kColumns[c][0], y, kColumns[c][1], kLineHeight}, heads[c], ink, true,
                         ui::TextAlign::Left);
@@ -155,15 +156,15 @@ void RecordsView::Paint(ui::Canvas& canvas) {
         const std::string level = (line.reached ? "\xBB " : "   ") + std::to_string(line.level);
         const std::string* cells[5] = {&level, &line.fewestPushes, &line.fewestMoves, &line.par, &line.date};
         for (int c = 0; c < 5; ++c) {
-            canvas.TextRect({kColumns[c][0], y, kColumns[c][1], kLineHeight}, *cells[c], lineInk, line.reached,
-                            ui::TextAlign::Left);
+            canvas.TextRect({kColumns[c][0], y, kColumns[c][1], kLineHeight}, *cells[c], lineInk,
+                            line.reached, ui::TextAlign::Left);
         }
     }
 
     const int notes = all.height - kPadding - 2 * kNoteHeight;
     canvas.HLine(kPadding, notes - 3, all.width - 2 * kPadding, ink);
-    canvas.TextRect({kPadding, notes, all.width - 2 * kPadding, kNoteHeight}, text(GameText::RecordsNote), ink,
-                    false, ui::TextAlign::Left);
+    canvas.TextRect({kPadding, notes, all.width - 2 * kPadding, kNoteHeight}, text(GameText::RecordsNote),
+                    ink, false, ui::TextAlign::Left);
     canvas.TextRect({kPadding, notes + kNoteHeight, all.width - 2 * kPadding, kNoteHeight},
                     text(GameText::RecordsKeys), ink, false, ui::TextAlign::Left);
 }

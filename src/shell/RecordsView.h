@@ -25,9 +25,9 @@ struct RecordsLine {
 };
 
 struct RecordsContent {
-    std::string title;             // "Best results - <player> - <set title>"
+    std::string title;               // "Best results - <player> - <set title>"
     std::vector<RecordsLine> lines;  // empty for anonymous play or without a level
-    std::string note;              // shown instead of lines when there are none
+    std::string note;                // shown instead of lines when there are none
 };
 
 // What the view shows for the game as it stands.

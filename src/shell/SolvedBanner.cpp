@@ -35,7 +35,8 @@ std::vector<BannerRow> BannerRows(const core::SolveSummary& summary, std::int32_
     std::vector<BannerRow> rows;
     rows.push_back({Filled(TextOf(GameText::LevelSolved, language), summary.level), "", "", "", true});
     rows.push_back({"", text(GameText::Moves), text(GameText::Pushes), "", true});
-    rows.push_back({text(GameText::ThisSolve), std::to_string(summary.moves), std::to_string(summary.pushes), ""});
+    rows.push_back(
+        {text(GameText::ThisSolve), std::to_string(summary.moves), std::to_string(summary.pushes), ""});
     if (summary.registered && summary.fewestPushes && summary.fewestMoves) {
         const auto best = [&](GameText label, const players::SolveResult& result, bool improved) {
             rows.push_back({text(label), std::to_string(result.moves), std::to_string(result.pushes),

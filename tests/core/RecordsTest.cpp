@@ -166,7 +166,7 @@ TEST_F(Records, VisitsGoOnlyToSolvedLevelsAndEndWhenASetIsTakenUpAgain) {
     EXPECT_FALSE(CanRevisit(game, 3));
     EXPECT_FALSE(CanRevisit(game, 0));
     RevisitLevel(game, 1);
-    Play("d");  // a step of the visit, counted in the running totals for now
+    Play("d");           // a step of the visit, counted in the running totals for now
     LeaveRevisit(game);  // what a closing window does before storing the progress
     EXPECT_EQ(game.state.currentLevel, 2);
     EXPECT_EQ(game.state.moveCount, 2);
@@ -201,7 +201,7 @@ TEST_F(Records, ReplayShowsTheBestLineFromTheStartAndChangesNothing) {
     EXPECT_EQ(game.state.moveCount, moves);
     EXPECT_EQ(game.state.pushCount, pushes);
     EXPECT_EQ(ReadBytes(folder.File("Records.dat")), recordsBefore);
-    EXPECT_EQ(host.summaries.size(), 1u);  // the replay was no solve
+    EXPECT_EQ(host.summaries.size(), 1u);           // the replay was no solve
     EXPECT_EQ(game.board.keeper, (CellPos{2, 2}));  // the level starts again after the replay
     EXPECT_EQ(game.state.journalCount, 0);
     EXPECT_TRUE(game.state.playAllowed);

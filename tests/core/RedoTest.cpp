@@ -65,14 +65,14 @@ TEST(Redo, DrawsAndSoundsAsTheOriginalStep) {
     g.host.calls.clear();
     RedoNextMove(g.game);
     EXPECT_EQ(g.host.calls, original);
-    EXPECT_EQ(original, (std::vector<std::string>{"Ball(4,2)", "Pump", "Cue Wstawil", "Keeper(3,2)",
-                                                  "Floor(2,2)"}));
+    EXPECT_EQ(original,
+              (std::vector<std::string>{"Ball(4,2)", "Pump", "Cue Wstawil", "Keeper(3,2)", "Floor(2,2)"}));
 }
 
 TEST(Redo, ANewStepOrWalkOrLevelStartDropsWhatCouldBeRedone) {
     const auto undoneTwice = [] {
-        auto g = std::make_unique<BoardGame>(std::vector<std::string>{"#######", "#@ $ .#", "#     #",
-                                                                      "#######"});
+        auto g =
+            std::make_unique<BoardGame>(std::vector<std::string>{"#######", "#@ $ .#", "#     #", "#######"});
         KeyMove(g->game, Direction::Down);
         KeyMove(g->game, Direction::Right);
         TakeBackMove(g->game);

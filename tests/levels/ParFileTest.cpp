@@ -20,9 +20,9 @@ TEST(ParFile, ReadsProvenAndBestLinesAndSkipsCommentsAndBlankLines) {
 
 TEST(ParFile, MalformedLinesAreSkippedAndTheRestRead) {
     const char* bad[] = {
-        "3 12",           "3 12 optimal", "3  12 best",  "3 12 best ", " 3 12 best", "3 -12 best",
-        "0 12 best",      "x 12 best",    "3 1.5 best",  "3 12 Best",  "3\t12 best", "99999999999 1 best",
-        "3 99999999999 best", "3 12 best # note", "",
+        "3 12",       "3 12 optimal",       "3  12 best",         "3 12 best ",       " 3 12 best",
+        "3 -12 best", "0 12 best",          "x 12 best",          "3 1.5 best",       "3 12 Best",
+        "3\t12 best", "99999999999 1 best", "3 99999999999 best", "3 12 best # note", "",
     };
     for (const char* line : bad) {
         const ParTable table = ParseParText(std::string(line) + "\n4 7 best\n");

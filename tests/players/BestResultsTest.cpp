@@ -124,8 +124,8 @@ TEST(BestResults, DamagedFilesKeepTheWholeEntriesBeforeTheDamage) {
         {"cut in the middle of an entry", Bytes(good.begin(), good.end() - 3), 2},
         {"a line letter that is no move", badLetter, 1},
         {"moves that do not match the line", wrongCount, 1},
-        {"a line length beyond the file", withTail({1, 'A', 1, 'S', 1, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-                                                    0, 0, 0xFF, 0xFF, 0xFF, 0x7F}),
+        {"a line length beyond the file",
+         withTail({1, 'A', 1, 'S', 1, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0x7F}),
          1},
         {"a level below 1", withTail({1, 'A', 1, 'S', 0, 0, 0, 0}), 1},
         {"another file's header", Bytes{'P', 'K', 3, 4, 0, 0, 0, 0, 0, 0, 0, 0}, 0},
@@ -137,7 +137,8 @@ TEST(BestResults, DamagedFilesKeepTheWholeEntriesBeforeTheDamage) {
         const auto entries = DecodeBestResults(c.bytes, damaged);
         EXPECT_TRUE(damaged) << c.name;
         ASSERT_EQ(entries.size(), c.kept) << c.name;
-        EXPECT_EQ(entries, std::vector<LevelBest>(sample.begin(), sample.begin() + static_cast<std::ptrdiff_t>(c.kept)))
+        EXPECT_EQ(entries, std::vector<LevelBest>(sample.begin(),
+                                                  sample.begin() + static_cast<std::ptrdiff_t>(c.kept)))
             << c.name;
     }
     bool damaged = true;

@@ -50,12 +50,11 @@ TEST_F(RecordsWindowTest, CtrlZUndoesCtrlYAndCtrlShiftZRedoAndOtherCombinationsD
     EXPECT_EQ(Game().state.journalCount, 2);
 
     Key(ui::vk::kBack);
-    for (const auto& [key, shift] : {std::pair{'Y', ui::ShiftState(ui::Shift::Alt)},
-                                     std::pair{'Z', ui::ShiftState()}, std::pair{'Y', ui::ShiftState()},
-                                     std::pair{'Z', ui::Shift::Alt | ui::Shift::Ctrl},
-                                     std::pair{'E', ui::ShiftState(ui::Shift::Ctrl)},
-                                     std::pair{'R', ui::ShiftState(ui::Shift::Ctrl)},
-                                     std::pair{'R', ui::Shift::Alt | ui::Shift::Shift}}) {
+    for (const auto& [key, shift] :
+         {std::pair{'Y', ui::ShiftState(ui::Shift::Alt)}, std::pair{'Z', ui::ShiftState()},
+          std::pair{'Y', ui::ShiftState()}, std::pair{'Z', ui::Shift::Alt | ui::Shift::Ctrl},
+          std::pair{'E', ui::ShiftState(ui::Shift::Ctrl)}, std::pair{'R', ui::ShiftState(ui::Shift::Ctrl)},
+          std::pair{'R', ui::Shift::Alt | ui::Shift::Shift}}) {
         const bool effects = Game().settings.EffectsOn;
         Key(ui::vk::Letter(key), shift);
         EXPECT_EQ(Game().board.keeper, (core::CellPos{3, 2})) << key;
@@ -115,7 +114,9 @@ TEST_F(RecordsWindowTest, BannerTextsInBothLanguagesWithUnprovenParNewBestAndHin
     EXPECT_EQ(english[5], (BannerRow{"Par", "", "8?", "", false}));
     EXPECT_EQ(english[6].label, "Hints: 2");
     const auto polish = BannerRows(summary, 0);
-    EXPECT_EQ(polish[0].label, "Poziom 4 uko\xF1" "czony");
+    EXPECT_EQ(polish[0].label,
+              "Poziom 4 uko\xF1"
+              "czony");
     EXPECT_EQ(polish[5].label, "Norma");
     EXPECT_EQ(polish[6].label, "Podpowiedzi: 2");
 
@@ -235,8 +236,9 @@ TEST_F(RecordsWindowTest, F3DoesNothingOnAnUnsolvedLevelAndAnonymousPlayKeepsNoR
 TEST_F(RecordsWindowTest, DataFilesStayAsTheGameWritesThemAndADamagedRecordsFileIsReportedOnce) {
     WriteBytes(folder.File("Records.dat"), "BPRECORDS\x01\x03Ola");
     Start();
-    EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Błąd: Plik Records.dat był uszkodzony: zachowano pełne "
-                                                       "wpisy, a kopię pliku zapisano jako Records.dat.bak"});
+    EXPECT_EQ(MessageTexts(),
+              std::vector<std::string>{"Błąd: Plik Records.dat był uszkodzony: zachowano pełne "
+                                       "wpisy, a kopię pliku zapisano jako Records.dat.bak"});
     const std::string start = ReadBytes(folder.File("Start.dat"));
     EnterNewPlayer("\xC5\x81ucja");  // typed as UTF-8, kept as Windows-1250
     Keys("rlrRR");
