@@ -60,6 +60,10 @@ KeyAction AltShortcut(std::uint16_t key, const KeyContext& c) {
 }  // namespace
 
 KeyDecision MapAddedKey(std::uint16_t key, KeyModifiers m, const KeyContext& c) {
+    // All of them act on the board or over it, so none acts while the menu or a panel lies over it.
+    if (c.menuVisible || c.newPlayerVisible || c.continueVisible || c.settingsVisible) {
+        return {};
+    }
     const bool onlyCtrl = m.ctrl && !m.alt && !m.shift;
     const bool ctrlShift = m.ctrl && m.shift && !m.alt;
     if (onlyCtrl && key == 'Z') {
@@ -68,11 +72,10 @@ KeyDecision MapAddedKey(std::uint16_t key, KeyModifiers m, const KeyContext& c) 
     if ((onlyCtrl && key == 'Y') || (ctrlShift && key == 'Z')) {
         return {MayPlay(c) ? KeyAction::Redo : KeyAction::None, std::nullopt, false};
     }
-    const bool panelOpen = c.menuVisible || c.newPlayerVisible || c.continueVisible || c.settingsVisible;
-    if (key == kF2 && !panelOpen && !c.moveInProgress) {
+    if (key == kF2 && !c.moveInProgress) {
         return {KeyAction::Records, std::nullopt, false};
     }
-    if (key == kF3 && !panelOpen && MayPlay(c)) {
+    if (key == kF3 && MayPlay(c)) {
         return {KeyAction::Replay, std::nullopt, false};
     }
     return {};

@@ -39,6 +39,15 @@ void TFGlowny::HideBoardViews() {
     PRekordy.Hide();
 }
 
+void TFGlowny::WireBoardViews() {
+    // The banner lies on the board picture: a press or click on it means what it means on the board.
+    PWynik.OnClick = [this] { ImTloClick(); };
+    PWynik.OnMouseDown = [this](ui::MouseButton, ui::ShiftState, int x, int y) {
+        ImTloMouseDown(x + PWynik.Left(), y + PWynik.Top());
+    };
+    PRekordy.OnClick = [this] { CloseRecordsView(); };
+}
+
 void TFGlowny::ShowSolved(const core::SolveSummary& summary) {
     // The list colours of the skin: its own pairing of a background with a legible text colour.
     PWynik.SetColor(MKontynuacjaGracz.BackColor());
@@ -55,7 +64,6 @@ void TFGlowny::OpenRecordsView() {
     PRekordy.SetColor(MKontynuacjaGracz.BackColor());
     PRekordy.SetFontColor(MKontynuacjaGracz.FontColor());
     PRekordy.Open(RecordsOf(game_), game_.state.currentLevel, game_.settings.Language, BoardAreaRect());
-    PRekordy.OnClick = [this] { CloseRecordsView(); };
 }
 
 void TFGlowny::CloseRecordsView() {
@@ -70,11 +78,16 @@ void TFGlowny::RecordsViewKeyDown(std::uint16_t& key) {
         case ui::vk::kF2:  // F2 closes what it opened
             CloseRecordsView();
             break;
-        case ui::vk::kReturn: {
+        case ui::vk::kReturn:
+        case ui::vk::kF3: {
+            // Enter plays the chosen solved level (or goes back to the level reached); F3 also replays it.
             const std::int32_t level = PRekordy.ChosenLevel();
             CloseRecordsView();
             if (level != game_.state.currentLevel && core::CanRevisit(game_, level)) {
                 core::RevisitLevel(game_, level);
+            }
+            if (code == ui::vk::kF3 && level == game_.state.currentLevel) {
+                core::ReplayBest(game_);
             }
             break;
         }

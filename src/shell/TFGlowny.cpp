@@ -121,6 +121,7 @@ void TFGlowny::WireEvents() {
     };
     FStatystyka.OnCloseClick = [this] { BStatystykaCloseClick(); };
     WireSettingsEvents();
+    WireBoardViews();
 }
 
 void TFGlowny::StartUp() {

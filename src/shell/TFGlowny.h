@@ -135,6 +135,7 @@ class TFGlowny : public core::Host {
     ui::CheckBox& SettingsBox(std::string_view name);
     ui::ListBox* ScrolledList();
     void HideBoardViews();
+    void WireBoardViews();
     // The keys the game added (Ctrl+Z, Ctrl+Y, Ctrl+Shift+Z, F2, F3); the records view's own keys.
     void AddedKeyDown(std::uint16_t key, ui::ShiftState shift);
     void RecordsViewKeyDown(std::uint16_t& key);

@@ -61,6 +61,15 @@ TEST_F(RecordsWindowTest, CtrlZUndoesCtrlYAndCtrlShiftZRedoAndOtherCombinationsD
         EXPECT_EQ(Game().state.redo.size(), 1u) << key;
         EXPECT_EQ(Game().settings.EffectsOn, effects) << key;
     }
+    // With a panel over the board the added keys leave the board alone.
+    OpenMenu();
+    ClickOn("LGraczNew");
+    Key(ui::vk::Letter('Y'), ui::Shift::Ctrl);
+    Key(ui::vk::kF2);
+    EXPECT_EQ(Game().board.keeper, (core::CellPos{3, 2}));
+    EXPECT_FALSE(View().Visible());
+    Key(ui::vk::kEscape);
+
     Keys("r");  // a new move: nothing is left to redo
     Key(ui::vk::Letter('Y'), ui::Shift::Ctrl);
     EXPECT_EQ(Game().board.keeper, (core::CellPos{4, 2}));
@@ -195,6 +204,24 @@ TEST_F(RecordsWindowTest, AVisitFromTheRecordsViewKeepsTheShorterLineAndReplaySh
     EXPECT_EQ(Game().board.keeper, (core::CellPos{2, 2}));
     EXPECT_EQ(RecordsOnDisk().size(), 1u);
     EXPECT_EQ(RecordsOnDisk()[0].fewestMoves.line, "rRR");
+}
+
+TEST_F(RecordsWindowTest, F3InTheRecordsViewReplaysTheChosenSolvedLevel) {
+    Start();
+    EnterNewPlayer("Ola");
+    Keys("rlrRR");
+    Key(ui::vk::kF2);
+    Key(ui::vk::kUp);
+    std::vector<core::CellPos> keeper;
+    backend->onSleep = [&](int) { keeper.push_back(Game().board.keeper); };
+    Key(ui::vk::kF3);
+    backend->onSleep = nullptr;
+    EXPECT_FALSE(View().Visible());
+    EXPECT_EQ(keeper, (std::vector<core::CellPos>{{3, 2}, {2, 2}, {3, 2}, {4, 2}, {5, 2}, {5, 2}}));
+    EXPECT_EQ(Game().state.currentLevel, 1);  // the visit goes on after the replay
+    EXPECT_EQ(Game().board.keeper, (core::CellPos{2, 2}));
+    Keys("rRR");
+    EXPECT_EQ(Game().state.currentLevel, 2);
 }
 
 TEST_F(RecordsWindowTest, AKeyStopsTheReplayAndNothingMoves) {
