@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 
 #include "core/Board.h"
@@ -10,6 +12,7 @@
 #include "core/Host.h"
 #include "core/Placement.h"
 #include "levels/LevelReader.h"
+#include "players/BestResults.h"
 #include "players/PlayerRegistry.h"
 #include "players/Settings.h"
 
@@ -20,6 +23,7 @@ struct Game {
     Game(Host& gameHost, std::string programFolder)
         : host(gameHost), ProgramFolder(programFolder), settings(programFolder) {
         registry.filePath = ProgramFolder + "Players.dat";
+        records.filePath = ProgramFolder + "Records.dat";
     }
 
     Host& host;
@@ -30,6 +34,10 @@ struct Game {
     players::Settings settings;
     levels::LevelSet levelSet;
     players::PlayerRegistry registry;
+    players::BestResults records;  // the registered players' best results
+
+    // The date a solve is recorded with (yyyymmdd); the local date when empty. Tests fix it.
+    std::function<std::int32_t()> Today;
 
     BoardPlacement placement;
     PixelPos boardArea = kDefaultBoardArea;  // the skin may move it
@@ -37,6 +45,24 @@ struct Game {
     // Increased by every level start. A walk or move that lets events run compares it afterwards, so that
     // it never goes on over a board that a command replaced meanwhile.
     std::uint64_t levelStarts = 0;
+
+    // A registered player playing an already solved level again: where the player really is, to go back
+    // there afterwards. Such a visit counts nothing in the player's totals.
+    struct Revisit {
+        std::string player;
+        std::int32_t level = 0;
+        std::int32_t moveCount = 0;
+        std::int32_t pushCount = 0;
+        std::int32_t ballsInserted = 0;
+    };
+    std::optional<Revisit> revisit;
+
+    // A replay of a best line: running while it plays, stopRequested set by any key or click.
+    struct Replay {
+        bool running = false;
+        bool stopRequested = false;
+    };
+    Replay replay;
 };
 
 }  // namespace bp::core

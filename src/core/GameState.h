@@ -41,6 +41,10 @@ struct GameState {
     _Ruchy journal;
     std::int32_t journalCount = 0;
     std::int32_t journalCapacity = 0;
+
+    // Steps taken back by undo that redo can play forward again, the next one to redo last. A new step
+    // or a level start drops them.
+    _Ruchy redo;
 };
 
 }  // namespace bp::core

@@ -20,6 +20,8 @@
 //  - FillStatistics(end): fill the statistics window's title and text; end is true at the end of a set.
 //  - ShowStatisticsModal(): show the statistics window modally and return when it is closed.
 //  - MessageBox(title, text): a plain message box with one OK button (texts are Windows-1250 bytes).
+//  - ShowSolved(summary): show what the level just solved was worth over the solved board, until the
+//    board area is next cleared. Called before the pause after a solve; a host may leave it out.
 //
 // Errors (level files, data files) travel as exceptions derived from std::runtime_error; the window shows
 // their what() in its default error box.
@@ -29,6 +31,7 @@
 #include <string>
 
 #include "core/CellPos.h"
+#include "core/SolveSummary.h"
 
 namespace bp::core {
 
@@ -59,6 +62,7 @@ class Host {
     virtual void FillStatistics(bool end) = 0;
     virtual void ShowStatisticsModal() = 0;
     virtual void MessageBox(const std::string& title, const std::string& text) = 0;
+    virtual void ShowSolved(const SolveSummary& /*summary*/) {}
 };
 
 // A host with no window: every operation does nothing. For tools, benchmarks and tests that only care

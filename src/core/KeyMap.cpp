@@ -1,5 +1,7 @@
 // The main window's key table. The order of the checks matters: arrows first (they belong to the board
-// unless the long menu is open), then Enter/Esc for the panels, the Alt shortcuts, Backspace and F1.
+// unless the long menu is open), then Enter/Esc for the panels, the Alt shortcuts, Backspace and F1, and
+// last the game's own additions: Ctrl+Z (a second undo key), Ctrl+Y and Ctrl+Shift+Z (redo), F2 (the
+// records view) and F3 (the replay of the best line).
 #include "core/KeyMap.h"
 
 namespace bp::core {
@@ -12,6 +14,8 @@ constexpr std::uint16_t kEscape = 27;
 constexpr std::uint16_t kUp = 38;
 constexpr std::uint16_t kDown = 40;
 constexpr std::uint16_t kF1 = 112;
+constexpr std::uint16_t kF2 = 113;
+constexpr std::uint16_t kF3 = 114;
 
 bool MayPlay(const KeyContext& c) {
     return c.playAllowed && !c.moveInProgress;
@@ -55,6 +59,28 @@ KeyAction AltShortcut(std::uint16_t key, const KeyContext& c) {
 
 }  // namespace
 
+KeyDecision MapAddedKey(std::uint16_t key, KeyModifiers m, const KeyContext& c) {
+    // All of them act on the board or over it, so none acts while the menu or a panel lies over it.
+    if (c.menuVisible || c.newPlayerVisible || c.continueVisible || c.settingsVisible) {
+        return {};
+    }
+    const bool onlyCtrl = m.ctrl && !m.alt && !m.shift;
+    const bool ctrlShift = m.ctrl && m.shift && !m.alt;
+    if (onlyCtrl && key == 'Z') {
+        return {MayPlay(c) ? KeyAction::TakeBack : KeyAction::None, std::nullopt, false};
+    }
+    if ((onlyCtrl && key == 'Y') || (ctrlShift && key == 'Z')) {
+        return {MayPlay(c) ? KeyAction::Redo : KeyAction::None, std::nullopt, false};
+    }
+    if (key == kF2 && !c.moveInProgress) {
+        return {KeyAction::Records, std::nullopt, false};
+    }
+    if (key == kF3 && MayPlay(c)) {
+        return {KeyAction::Replay, std::nullopt, false};
+    }
+    return {};
+}
+
 KeyDecision MapKey(std::uint16_t key, KeyModifiers modifiers, const KeyContext& context) {
     if (const auto direction = DirectionFromKey(key); direction && !context.menuVisible) {
         if (MayPlay(context)) {
@@ -76,7 +102,7 @@ KeyDecision MapKey(std::uint16_t key, KeyModifiers modifiers, const KeyContext& 
     if (key == kF1) {
         return {KeyAction::Help, std::nullopt, false};
     }
-    return {};
+    return MapAddedKey(key, modifiers, context);
 }
 
 }  // namespace bp::core

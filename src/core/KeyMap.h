@@ -40,6 +40,9 @@ enum class KeyAction {
     Restart,   // StartLevel(false)
     TakeBack,  // TakeBackMove
     Help,
+    Redo,     // RedoNextMove
+    Records,  // open the records view
+    Replay,   // ReplayBest
 };
 
 struct KeyDecision {
@@ -51,5 +54,9 @@ struct KeyDecision {
 };
 
 KeyDecision MapKey(std::uint16_t key, KeyModifiers modifiers, const KeyContext& context);
+
+// The keys the game added to the original table (Ctrl+Z, Ctrl+Y, Ctrl+Shift+Z, F2, F3), which MapKey
+// reaches last: what they mean on their own.
+KeyDecision MapAddedKey(std::uint16_t key, KeyModifiers modifiers, const KeyContext& context);
 
 }  // namespace bp::core

@@ -2,6 +2,8 @@
 #include "core/LevelFlow.h"
 
 #include "core/Journal.h"
+#include "core/Records.h"
+#include "core/Revisit.h"
 #include "levels/LevelSetError.h"
 
 namespace bp::core {
@@ -48,6 +50,7 @@ void EndPlay(Game& game, bool registered) {
     if (registered) {
         // The finished player leaves the list; the statistics still name it.
         players::RemovePlayer(game.registry, game.registry.currentPlayer);
+        ForgetRemovedPlayers(game);
         game.host.FillStatistics(true);
         game.host.ShowStatisticsModal();
     }
@@ -56,6 +59,9 @@ void EndPlay(Game& game, bool registered) {
 }  // namespace
 
 void StartLevel(Game& game, bool readHeader) {
+    if (readHeader) {
+        game.revisit.reset();  // a set newly taken up: whoever plays it starts from their own place
+    }
     const players::Settings& settings = game.settings;
     if (!players::IsSafeLevelSetName(settings.LevelSetName())) {
         throw levels::LevelSetError("Cannot open level set file " + settings.LevelSetPath() +
@@ -81,6 +87,11 @@ void StartLevel(Game& game, bool readHeader) {
 
 void CompleteLevel(Game& game) {
     game.state.playAllowed = false;
+    game.host.ShowSolved(RecordSolve(game));
+    if (RevisitActive(game)) {
+        FinishRevisit(game);
+        return;
+    }
     const bool registered = RegisteredPlay(game);
     if (registered && game.state.currentLevel < game.state.levelCount) {
         GoToNextLevel(game);
@@ -92,6 +103,7 @@ void CompleteLevel(Game& game) {
 bool RemovePlayerAt(Game& game, std::int32_t index) {
     const bool wasInPlay = game.registry.HasCurrentPlayer() && game.registry.currentPlayer == index;
     const bool saved = players::RemovePlayer(game.registry, index);
+    ForgetRemovedPlayers(game);
     if (wasInPlay && !game.registry.HasCurrentPlayer()) {
         game.state.anonymousMode = true;
     }

@@ -26,6 +26,34 @@ std::optional<LurdMove> LurdLetter(char letter) {
     }
 }
 
+char LetterOf(const MoveRecord& move) {
+    char letter = 'd';
+    if (move.keeperTo.x != move.keeperFrom.x) {
+        letter = move.keeperTo.x > move.keeperFrom.x ? 'r' : 'l';
+    } else if (move.keeperTo.y < move.keeperFrom.y) {
+        letter = 'u';
+    }
+    return move.Pushed() ? static_cast<char>(letter - 'a' + 'A') : letter;
+}
+
+std::string SolvedLine(const GameState& state) {
+    std::string line;
+    line.reserve(state.journal.size() + 1);
+    for (const MoveRecord& move : state.journal) {
+        line.push_back(LetterOf(move));
+    }
+    line.push_back(LetterOf(state.lastMove));
+    return line;
+}
+
+std::int32_t PushesIn(std::string_view line) {
+    std::int32_t pushes = 0;
+    for (const char c : line) {
+        pushes += (c >= 'A' && c <= 'Z') ? 1 : 0;
+    }
+    return pushes;
+}
+
 LurdResult PlayLurd(Game& game, std::string_view moves) {
     for (std::size_t i = 0; i < moves.size(); ++i) {
         const auto move = LurdLetter(moves[i]);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,6 +20,15 @@ struct LurdMove {
 
 // The move a letter stands for, or nothing for any other character.
 std::optional<LurdMove> LurdLetter(char letter);
+
+// The letter of a step: lower case for a step, upper case for a push.
+char LetterOf(const MoveRecord& move);
+
+// The line of the level just solved: every journaled step, then lastMove (the solving one).
+std::string SolvedLine(const GameState& state);
+
+// Moves and pushes of a line: its length and its upper-case letters.
+std::int32_t PushesIn(std::string_view line);
 
 struct LurdResult {
     bool ok = true;

@@ -50,7 +50,50 @@ constexpr std::array<CaptionRow, 31> kRows{{
     {"LStatystyka", Statistics, "Statystyka", "Statistic"},
 }};
 
+constexpr std::array<GameTextRow, 17> kGameTexts{{
+    {GameText::LevelSolved,
+     "Poziom # uko\xF1"
+     "czony",
+     "Level # solved"},
+    {GameText::ThisSolve, "To rozwi\xB9zanie", "This solve"},
+    {GameText::FewestPushes, "Najmniej pchni\xEA\xE6", "Fewest pushes"},
+    {GameText::FewestMoves, "Najmniej ruch\xF3w", "Fewest moves"},
+    {GameText::Par, "Norma", "Par"},
+    {GameText::Moves, "Ruchy", "Moves"},
+    {GameText::Pushes,
+     "Pchni\xEA"
+     "cia",
+     "Pushes"},
+    {GameText::ParMet, "norma osi\xB9gni\xEAta!", "par met!"},
+    {GameText::NewBest, "nowy rekord!", "new best!"},
+    {GameText::KeptForRegistered, "Wyniki zapisujemy tylko zarejestrowanym graczom",
+     "Results are kept for registered players only"},
+    {GameText::Hints, "Podpowiedzi: #", "Hints: #"},
+    {GameText::RecordsTitle, "Najlepsze wyniki", "Best results"},
+    {GameText::Level, "Poziom", "Level"},
+    {GameText::Date, "Data", "Date"},
+    {GameText::RecordsNote,
+     "W nawiasach: ruchy lub pchni\xEA"
+     "cia tego rozwi\xB9zania.   ? - norma nie jest "
+     "dowiedziona",
+     "In brackets: the moves or pushes of that solve.   ? - par not proven optimal"},
+    {GameText::RecordsKeys,
+     "G\xF3ra/D\xF3\xB3: wyb\xF3r   Enter: zagraj ponownie rozwi\xB9zany poziom   F3: powt\xF3rka   Esc: "
+     "zamknij",
+     "Up/Down: choose   Enter: play a solved level again   F3: replay   Esc: close"},
+    {GameText::NoLevel, "Brak poziomu w grze", "No level in play"},
+}};
+
 }  // namespace
+
+std::span<const GameTextRow> GameTextRows() {
+    return kGameTexts;
+}
+
+std::string_view TextOf(GameText text, std::int32_t language) {
+    const GameTextRow& row = kGameTexts[static_cast<std::size_t>(text)];
+    return language == 0 ? row.polish : row.english;
+}
 
 std::span<const CaptionRow> CaptionRows() {
     return kRows;

@@ -28,4 +28,37 @@ void ApplyCaptions(std::int32_t language, ui::Form& mainWindow, ui::Form& statis
 // Sets a caption-bearing control's text; raises ui::Error for a control that has none.
 void SetControlText(ui::Control& control, std::string_view text);
 
+// The texts of the views the game paints itself (the banner after a solve, the records view), which no
+// control carries. A '#' in a text stands for a number filled in where it is shown.
+enum class GameText {
+    LevelSolved,
+    ThisSolve,
+    FewestPushes,
+    FewestMoves,
+    Par,
+    Moves,
+    Pushes,
+    ParMet,
+    NewBest,
+    KeptForRegistered,
+    Hints,
+    RecordsTitle,
+    Level,
+    Date,
+    RecordsNote,
+    RecordsKeys,
+    NoLevel,
+};
+
+struct GameTextRow {
+    GameText text;
+    std::string_view polish;  // Windows-1250
+    std::string_view english;
+};
+
+std::span<const GameTextRow> GameTextRows();
+
+// The text in language 0 (Polish) or any other (English).
+std::string_view TextOf(GameText text, std::int32_t language);
+
 }  // namespace bp::shell

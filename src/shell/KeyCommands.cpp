@@ -2,6 +2,7 @@
 #include "core/Journal.h"
 #include "core/LevelFlow.h"
 #include "core/Moves.h"
+#include "core/Replay.h"
 #include "shell/TFGlowny.h"
 
 namespace bp::shell {
@@ -17,6 +18,17 @@ bool OnlyAlt(ui::ShiftState shift) {
 void TFGlowny::FormKeyDown(std::uint16_t& key, ui::ShiftState shift) {
     const std::uint16_t code = key;
     core::GameState& state = game_.state;
+
+    // A replay stops at any key; the records view, while nothing lies over it, takes every key.
+    if (game_.replay.running) {
+        key = 0;
+        core::StopReplay(game_);
+        return;
+    }
+    if (PRekordy.Visible() && !PMenuDlugie.Visible()) {
+        RecordsViewKeyDown(key);
+        return;
+    }
 
     if (const auto direction = core::DirectionFromKey(code); direction && !PMenuDlugie.Visible()) {
         key = 0;
@@ -80,6 +92,7 @@ void TFGlowny::FormKeyDown(std::uint16_t& key, ui::ShiftState shift) {
     if (code == ui::vk::kF1) {
         ShowHelp();
     }
+    AddedKeyDown(code, shift);
 }
 
 }  // namespace bp::shell

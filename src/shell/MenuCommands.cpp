@@ -1,6 +1,7 @@
 // The menu toggle, the menu's commands, and closing the panels by a board click or a cancel.
 #include "core/Journal.h"
 #include "core/LevelFlow.h"
+#include "core/Replay.h"
 #include "core/Walk.h"
 #include "levels/RandomBoard.h"
 #include "shell/TFGlowny.h"
@@ -46,6 +47,10 @@ void TFGlowny::ImTloClick() {
 }
 
 void TFGlowny::ImTloMouseDown(int x, int y) {
+    if (game_.replay.running) {
+        core::StopReplay(game_);  // a click stops a replay and does nothing else
+        return;
+    }
     core::BoardPress(game_, {x, y});
 }
 

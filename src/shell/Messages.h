@@ -26,4 +26,8 @@ inline constexpr const char* kDamagedPlayers =
 inline constexpr const char* kDamagedStart =
     "Plik Start.dat by\xB3 uszkodzony: zapisano ustawienia domy\x9Clne, a kopi\xEA pliku jako Start.dat.bak";
 
+inline constexpr const char* kDamagedRecords =
+    "Plik Records.dat by\xB3 uszkodzony: zachowano pe\xB3ne wpisy, a kopi\xEA pliku zapisano jako "
+    "Records.dat.bak";
+
 }  // namespace bp::shell::messages

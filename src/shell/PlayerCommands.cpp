@@ -2,6 +2,7 @@
 #include <exception>
 
 #include "core/LevelFlow.h"
+#include "core/Records.h"
 #include "players/PlayerRegistry.h"
 #include "shell/Messages.h"
 #include "shell/TFGlowny.h"
@@ -109,6 +110,7 @@ void TFGlowny::ContinuePlayer(const std::string& name) {
                                              messages::kMissingSetFile + game_.settings.LevelSetName() +
                                              "\r" + messages::kPlayerRemoved);
         players::RemovePlayer(registry, *index);
+        core::ForgetRemovedPlayers(game_);
         state.playAllowed = false;
     }
     state.anonymousMode = false;

@@ -1,6 +1,7 @@
 // The main window's making, start-up, shut-down and the host services it gives the rules.
 #include "shell/TFGlowny.h"
 
+#include "core/Revisit.h"
 #include "core/Walk.h"
 #include "levels/FolderList.h"
 #include "players/PlayerRegistry.h"
@@ -68,7 +69,9 @@ TFGlowny::TFGlowny(ui::Application& app, std::string programFolder, GameSound& s
       LStatus1(FGlowny.Find<ui::Label>("LStatus1")),
       LStatus2(FGlowny.Find<ui::Label>("LStatus2")),
       LStatus3(FGlowny.Find<ui::Label>("LStatus3")),
-      LStatus4(FGlowny.Find<ui::Label>("LStatus4")) {
+      LStatus4(FGlowny.Find<ui::Label>("LStatus4")),
+      PWynik(ImTlo.Add<SolvedBanner>("PWynik")),
+      PRekordy(ImTlo.Add<RecordsView>("PRekordy")) {
     FGlowny.SetCaption("ballpush");
     // A window is never made empty; start-up places it over the work area again once the skin is known.
     const ui::Rect area = app.WorkArea();
@@ -118,6 +121,7 @@ void TFGlowny::WireEvents() {
     };
     FStatystyka.OnCloseClick = [this] { BStatystykaCloseClick(); };
     WireSettingsEvents();
+    WireBoardViews();
 }
 
 void TFGlowny::StartUp() {
@@ -147,6 +151,7 @@ void TFGlowny::StartUp() {
         game_.registry.damagedFileNotice = false;
         app_.MessageBox(messages::kDamagedPlayers, messages::kError);
     }
+    LoadRecords();
     FillSetList();
     sound_.BuildTrackList();
     settings.MusicOn = false;
@@ -165,6 +170,7 @@ void TFGlowny::FillSetList() {
 void TFGlowny::ShutDown() {
     bitmaps_ = render::SkinBitmaps{};
     sound_.FreeTrackList();
+    core::LeaveRevisit(game_);  // a visit to a solved level is not where the player stands
     const core::GameState& state = game_.state;
     if (!state.playAllowed || state.anonymousMode) {
         return;

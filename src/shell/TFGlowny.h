@@ -13,7 +13,9 @@
 #include "render/TFStatystyka.h"
 #include "render/TileSheets.h"
 #include "shell/GameSound.h"
+#include "shell/RecordsView.h"
 #include "shell/SkinLoader.h"
+#include "shell/SolvedBanner.h"
 #include "ui/Application.h"
 #include "ui/Button.h"
 #include "ui/CheckBox.h"
@@ -50,7 +52,11 @@ class TFGlowny : public core::Host {
     void DrawHoleCell(core::CellPos cell) override { renderer_.DrawHoleCell(cell); }
     void DrawBallCell(core::CellPos cell) override { renderer_.DrawBallCell(cell); }
     void DrawKeeperCell(core::CellPos cell) override { renderer_.DrawKeeperCell(cell); }
-    void ClearBoardArea() override { renderer_.ClearBoardArea(); }
+    // What wipes the board wipes the views painted over it too.
+    void ClearBoardArea() override {
+        HideBoardViews();
+        renderer_.ClearBoardArea();
+    }
     void DrawBoard() override { renderer_.DrawBoard(); }
     void ProcessMessages() override { app_.ProcessMessages(); }
     void Sleep(std::int32_t milliseconds) override { app_.Sleep(milliseconds); }
@@ -61,6 +67,7 @@ class TFGlowny : public core::Host {
     void MessageBox(const std::string& title, const std::string& text) override {
         app_.MessageBox(text, title);
     }
+    void ShowSolved(const core::SolveSummary& summary) override;
 
     // ---- events --------------------------------------------------------------------------------
     void FormKeyDown(std::uint16_t& key, ui::ShiftState shift);
@@ -100,6 +107,12 @@ class TFGlowny : public core::Host {
     void OpenSettings();
     void ApplySettings();
 
+    // ---- best results, redo and replay (RecordCommands.cpp) ------------------------------------
+    // Reads Records.dat at start-up, forgetting players no longer registered; a damaged file is reported.
+    void LoadRecords();
+    void OpenRecordsView();
+    void CloseRecordsView();
+
     // ---- the settings panel's state ------------------------------------------------------------
     // Which list the arrow timers move.
     enum class ScrollList : std::int32_t { None = 0, LevelSets = 1, Players = 2, Skins = 3 };
@@ -121,6 +134,12 @@ class TFGlowny : public core::Host {
     void OpenLevelSet(const std::string& name);
     ui::CheckBox& SettingsBox(std::string_view name);
     ui::ListBox* ScrolledList();
+    void HideBoardViews();
+    void WireBoardViews();
+    // The keys the game added (Ctrl+Z, Ctrl+Y, Ctrl+Shift+Z, F2, F3); the records view's own keys.
+    void AddedKeyDown(std::uint16_t key, ui::ShiftState shift);
+    void RecordsViewKeyDown(std::uint16_t& key);
+    ui::Rect BoardAreaRect() const;
 
     ui::Application& app_;
     GameSound& sound_;
@@ -171,6 +190,9 @@ class TFGlowny : public core::Host {
     ui::Label& LStatus2;
     ui::Label& LStatus3;
     ui::Label& LStatus4;
+    // Painted over the board picture: the banner after a solve and the records view.
+    SolvedBanner& PWynik;
+    RecordsView& PRekordy;
 };
 
 }  // namespace bp::shell

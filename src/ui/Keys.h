@@ -26,6 +26,8 @@ inline constexpr std::uint16_t kRight = 39;
 inline constexpr std::uint16_t kDown = 40;
 inline constexpr std::uint16_t kDelete = 46;
 inline constexpr std::uint16_t kF1 = 112;
+inline constexpr std::uint16_t kF2 = 113;
+inline constexpr std::uint16_t kF3 = 114;
 
 constexpr std::uint16_t Letter(char capital) {
     return static_cast<std::uint16_t>(capital);

@@ -82,5 +82,27 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"AltF1", 112, kAlt, {}, {KeyAction::Help, std::nullopt, false}}),
     [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
+// The keys the game added: none is consumed, none acts under the menu or a panel, and the combinations
+// next to them stay without meaning.
+constexpr KeyModifiers kCtrl{false, false, true};
+constexpr KeyModifiers kCtrlShift{true, false, true};
+INSTANTIATE_TEST_SUITE_P(
+    AddedKeys, KeyTable,
+    ::testing::Values(
+        KeyCase{"CtrlZ", 'Z', kCtrl, Playing(), {KeyAction::TakeBack, std::nullopt, false}},
+        KeyCase{"CtrlZWhileBusy", 'Z', kCtrl, Busy(), {}},
+        KeyCase{"CtrlY", 'Y', kCtrl, Playing(), {KeyAction::Redo, std::nullopt, false}},
+        KeyCase{"CtrlShiftZ", 'Z', kCtrlShift, Playing(), {KeyAction::Redo, std::nullopt, false}},
+        KeyCase{"CtrlShiftY", 'Y', kCtrlShift, Playing(), {}},
+        KeyCase{"CtrlAltZ", 'Z', {false, true, true}, Playing(), {}},
+        KeyCase{"PlainZ", 'Z', kNone, Playing(), {}}, KeyCase{"CtrlYWithPlayClosed", 'Y', kCtrl, {}, {}},
+        KeyCase{"CtrlZUnderThePanel", 'Z', kCtrl, {.newPlayerVisible = true, .playAllowed = true}, {}},
+        KeyCase{"F2", 113, kNone, {}, {KeyAction::Records, std::nullopt, false}},
+        KeyCase{"F2WhileBusy", 113, kNone, Busy(), {}}, KeyCase{"F2UnderTheMenu", 113, kNone, MenuOpen(), {}},
+        KeyCase{"F3", 114, kNone, Playing(), {KeyAction::Replay, std::nullopt, false}},
+        KeyCase{"F3WithPlayClosed", 114, kNone, {}, {}},
+        KeyCase{"F3UnderTheSettings", 114, kNone, {.settingsVisible = true, .playAllowed = true}, {}}),
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
+
 }  // namespace
 }  // namespace bp::core

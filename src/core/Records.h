@@ -1,0 +1,37 @@
+// The best results as the game keeps them: recording a solve for the player in play, the par of the
+// levels in play, and forgetting the results of players who left the registry.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "core/Game.h"
+#include "core/SolveSummary.h"
+
+namespace bp::core {
+
+// Today's date as yyyymmdd, by the local clock.
+std::int32_t LocalDate();
+
+// The summary of the level just solved (its line is the journal and lastMove). For a registered player
+// the solve is kept where it beats the best, and Records.dat is written; a failed write is reported in a
+// message box and play goes on.
+SolveSummary RecordSolve(Game& game);
+
+// The par table of the set in play (read from its .par file each time: it is small).
+levels::ParTable ParOfSetInPlay(const Game& game);
+
+// The registered player in play (not anonymous), by the name Players.dat keeps, or nothing.
+std::optional<std::string> PlayerInPlay(const Game& game);
+
+// The best of the player in play for a level of the set in play, or nullptr.
+const players::LevelBest* BestOfPlayer(const Game& game, std::int32_t level);
+
+// Drops the results of players no longer in the registry and writes the file when any went.
+void ForgetRemovedPlayers(Game& game);
+
+// Reports a failed Records.dat write without stopping play.
+void ReportRecordsError(Game& game, const std::exception& error);
+
+}  // namespace bp::core

@@ -1,0 +1,230 @@
+// Records.dat: the header "BPRECORDS" and a version byte (1), then one entry after another:
+//   name   one length byte, then that many bytes (Windows-1250)
+//   set    one length byte, then that many bytes
+//   level  signed 32-bit little-endian
+//   twice (fewest pushes, then fewest moves): moves, pushes, date (yyyymmdd), line length, each a
+//          signed 32-bit little-endian integer, then the line's letters
+// An entry holds together when its level is positive, its lines are non-empty move letters and each
+// result's moves and pushes are those its line counts.
+#include "players/BestResults.h"
+
+#include <algorithm>
+#include <string_view>
+
+namespace bp::players {
+
+namespace {
+
+constexpr std::string_view kMagic = "BPRECORDS\x01";
+constexpr std::size_t kMaxText = 255;
+// Far beyond any line a 40 x 40 board needs, small enough that a damaged length cannot ask for much.
+constexpr std::int32_t kMaxLine = 1 << 22;
+
+bool IsMoveLetter(char c) {
+    return std::string_view("lurdLURD").find(c) != std::string_view::npos;
+}
+
+std::int32_t UpperCaseIn(std::string_view line) {
+    return static_cast<std::int32_t>(
+        std::count_if(line.begin(), line.end(), [](char c) { return c >= 'A' && c <= 'Z'; }));
+}
+
+class Writer {
+  public:
+    explicit Writer(Bytes& out) : out_(out) {}
+    void Text(const std::string& text) {
+        const std::size_t length = std::min(text.size(), kMaxText);
+        out_.push_back(static_cast<std::uint8_t>(length));
+        out_.insert(out_.end(), text.begin(), text.begin() + static_cast<std::ptrdiff_t>(length));
+    }
+    void Int32(std::int32_t value) {
+        const auto bits = static_cast<std::uint32_t>(value);
+        for (int shift = 0; shift < 32; shift += 8) {
+            out_.push_back(static_cast<std::uint8_t>(bits >> shift));
+        }
+    }
+    void Result(const SolveResult& result) {
+        Int32(result.moves);
+        Int32(result.pushes);
+        Int32(result.date);
+        Int32(static_cast<std::int32_t>(result.line.size()));
+        out_.insert(out_.end(), result.line.begin(), result.line.end());
+    }
+
+  private:
+    Bytes& out_;
+};
+
+// Reads within the bytes only; every read tells whether the bytes were there.
+class Reader {
+  public:
+    explicit Reader(const Bytes& bytes) : bytes_(bytes) {}
+    bool AtEnd() const { return at_ == bytes_.size(); }
+    std::size_t Left() const { return bytes_.size() - at_; }
+    void Skip(std::size_t n) { at_ += n; }
+
+    bool Chars(std::size_t n, std::string& out) {
+        if (Left() < n) {
+            return false;
+        }
+        out.assign(bytes_.begin() + static_cast<std::ptrdiff_t>(at_),
+                   bytes_.begin() + static_cast<std::ptrdiff_t>(at_ + n));
+        at_ += n;
+        return true;
+    }
+    bool Text(std::string& out) {
+        if (Left() < 1) {
+            return false;
+        }
+        const std::size_t length = bytes_[at_++];
+        return Chars(length, out);
+    }
+    bool Int32(std::int32_t& out) {
+        if (Left() < 4) {
+            return false;
+        }
+        std::uint32_t bits = 0;
+        for (int i = 0; i < 4; ++i) {
+            bits |= static_cast<std::uint32_t>(bytes_[at_++]) << (8 * i);
+        }
+        out = static_cast<std::int32_t>(bits);
+        return true;
+    }
+    bool Result(SolveResult& out) {
+        std::int32_t length = 0;
+        if (!Int32(out.moves) || !Int32(out.pushes) || !Int32(out.date) || !Int32(length)) {
+            return false;
+        }
+        if (length < 1 || length > kMaxLine || !Chars(static_cast<std::size_t>(length), out.line)) {
+            return false;
+        }
+        return std::all_of(out.line.begin(), out.line.end(), IsMoveLetter) &&
+               out.moves == static_cast<std::int32_t>(out.line.size()) && out.pushes == UpperCaseIn(out.line);
+    }
+
+  private:
+    const Bytes& bytes_;
+    std::size_t at_ = 0;
+};
+
+bool BetterByPushes(const SolveResult& a, const SolveResult& b) {
+    return a.pushes != b.pushes ? a.pushes < b.pushes : a.moves < b.moves;
+}
+
+bool BetterByMoves(const SolveResult& a, const SolveResult& b) {
+    return a.moves != b.moves ? a.moves < b.moves : a.pushes < b.pushes;
+}
+
+}  // namespace
+
+SolveResult ResultOfLine(std::string line, std::int32_t date) {
+    SolveResult result;
+    result.moves = static_cast<std::int32_t>(line.size());
+    result.pushes = UpperCaseIn(line);
+    result.date = date;
+    result.line = std::move(line);
+    return result;
+}
+
+Bytes EncodeBestResults(const std::vector<LevelBest>& entries) {
+    Bytes bytes(kMagic.begin(), kMagic.end());
+    Writer out(bytes);
+    for (const LevelBest& entry : entries) {
+        out.Text(entry.player);
+        out.Text(entry.set);
+        out.Int32(entry.level);
+        out.Result(entry.fewestPushes);
+        out.Result(entry.fewestMoves);
+    }
+    return bytes;
+}
+
+std::vector<LevelBest> DecodeBestResults(const Bytes& bytes, bool& damaged) {
+    std::vector<LevelBest> entries;
+    damaged = false;
+    if (bytes.empty()) {
+        return entries;
+    }
+    if (bytes.size() < kMagic.size() || !std::equal(kMagic.begin(), kMagic.end(), bytes.begin())) {
+        damaged = true;
+        return entries;
+    }
+    Reader in(bytes);
+    in.Skip(kMagic.size());
+    while (!in.AtEnd()) {
+        LevelBest entry;
+        if (!in.Text(entry.player) || !in.Text(entry.set) || !in.Int32(entry.level) || entry.level < 1 ||
+            !in.Result(entry.fewestPushes) || !in.Result(entry.fewestMoves)) {
+            damaged = true;
+            break;
+        }
+        entries.push_back(std::move(entry));
+    }
+    return entries;
+}
+
+void LoadBestResults(BestResults& book) {
+    book.entries.clear();
+    book.damagedFileNotice = false;
+    book.backupPending = false;
+    const auto bytes = ReadWholeFile(book.filePath);
+    if (!bytes) {
+        return;
+    }
+    bool damaged = false;
+    book.entries = DecodeBestResults(*bytes, damaged);
+    book.damagedFileNotice = damaged;
+    book.backupPending = damaged;
+}
+
+void SaveBestResults(BestResults& book) {
+    if (book.backupPending) {
+        KeepBackup(book.filePath);
+        book.backupPending = false;
+    }
+    WriteFileAtomically(book.filePath, EncodeBestResults(book.entries));
+}
+
+const LevelBest* FindBest(const BestResults& book, const std::string& player, const std::string& set,
+                          std::int32_t level) {
+    for (const LevelBest& entry : book.entries) {
+        if (entry.player == player && entry.set == set && entry.level == level) {
+            return &entry;
+        }
+    }
+    return nullptr;
+}
+
+SolveOutcome KeepSolve(BestResults& book, const std::string& player, const std::string& set,
+                       std::int32_t level, const SolveResult& result) {
+    // The key is cut as the file cuts it, so that what is kept is found again after a restart.
+    const std::string name = player.substr(0, kMaxText);
+    const std::string setName = set.substr(0, kMaxText);
+    auto found = std::find_if(book.entries.begin(), book.entries.end(), [&](const LevelBest& e) {
+        return e.player == name && e.set == setName && e.level == level;
+    });
+    if (found == book.entries.end()) {
+        book.entries.push_back({name, setName, level, result, result});
+        return {true, true, true};
+    }
+    SolveOutcome outcome;
+    if (BetterByPushes(result, found->fewestPushes)) {
+        found->fewestPushes = result;
+        outcome.fewerPushes = true;
+    }
+    if (BetterByMoves(result, found->fewestMoves)) {
+        found->fewestMoves = result;
+        outcome.fewerMoves = true;
+    }
+    return outcome;
+}
+
+bool KeepOnlyPlayers(BestResults& book, const std::vector<std::string>& players) {
+    const auto before = book.entries.size();
+    std::erase_if(book.entries, [&](const LevelBest& entry) {
+        return std::find(players.begin(), players.end(), entry.player) == players.end();
+    });
+    return book.entries.size() != before;
+}
+
+}  // namespace bp::players

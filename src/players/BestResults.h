@@ -1,0 +1,78 @@
+// The best results of the registered players, per player, level set and level: the solve with the fewest
+// pushes (then moves) and the one with the fewest moves (then pushes), each with its line of moves and
+// its date. Kept in Records.dat beside Players.dat, in a format of the game's own (see BestResults.cpp).
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "players/AtomicFile.h"
+
+namespace bp::players {
+
+// One solve: its moves and pushes, the day it was made (yyyymmdd) and its line of moves in letters
+// (l, u, r, d for steps, L, U, R, D for pushes).
+struct SolveResult {
+    std::int32_t moves = 0;
+    std::int32_t pushes = 0;
+    std::int32_t date = 0;
+    std::string line;
+
+    friend bool operator==(const SolveResult&, const SolveResult&) = default;
+};
+
+// The result for a line solved on a day: moves and pushes counted from the letters.
+SolveResult ResultOfLine(std::string line, std::int32_t date);
+
+struct LevelBest {
+    std::string player;  // the name as Players.dat keeps it (Windows-1250 bytes)
+    std::string set;     // the level set's file name without extension
+    std::int32_t level = 0;
+    SolveResult fewestPushes;
+    SolveResult fewestMoves;
+
+    friend bool operator==(const LevelBest&, const LevelBest&) = default;
+};
+
+struct BestResults {
+    std::string filePath;  // ProgramFolder + "Records.dat"
+    std::vector<LevelBest> entries;
+
+    // Set by LoadBestResults when the file was damaged: the entries before the damage were kept and the
+    // file is copied to Records.dat.bak before its first rewrite. The window reports it once and clears
+    // damagedFileNotice.
+    bool damagedFileNotice = false;
+    bool backupPending = false;
+};
+
+// The file's bytes for these entries, and the entries read back from bytes. Reading stops at the first
+// entry that is incomplete or does not hold together, keeping those before it; damaged tells whether
+// that happened.
+Bytes EncodeBestResults(const std::vector<LevelBest>& entries);
+std::vector<LevelBest> DecodeBestResults(const Bytes& bytes, bool& damaged);
+
+// Reads the file; a missing file is an empty book. Raises DataFileError when the file cannot be read.
+void LoadBestResults(BestResults& book);
+// Rewrites the file whole, atomically. Raises DataFileError.
+void SaveBestResults(BestResults& book);
+
+const LevelBest* FindBest(const BestResults& book, const std::string& player, const std::string& set,
+                          std::int32_t level);
+
+struct SolveOutcome {
+    bool fewerPushes = false;  // this solve is the new fewest-pushes result
+    bool fewerMoves = false;   // this solve is the new fewest-moves result
+    bool firstSolve = false;   // the level had no result before
+};
+
+// Keeps the solve (in memory) where it beats the player's best: fewer pushes, or as many pushes with
+// fewer moves; fewer moves, or as many moves with fewer pushes.
+SolveOutcome KeepSolve(BestResults& book, const std::string& player, const std::string& set,
+                       std::int32_t level, const SolveResult& result);
+
+// Drops every entry of players not named in the list (in memory); gives whether any went.
+bool KeepOnlyPlayers(BestResults& book, const std::vector<std::string>& players);
+
+}  // namespace bp::players

@@ -1,0 +1,137 @@
+// The main window's part in best results, redo and replay: loading Records.dat, the banner after a
+// solve, the records view and the keys the game added to the original table.
+#include <exception>
+
+#include "core/Journal.h"
+#include "core/KeyMap.h"
+#include "core/Records.h"
+#include "core/Replay.h"
+#include "core/Revisit.h"
+#include "players/DataFileError.h"
+#include "shell/Messages.h"
+#include "shell/TFGlowny.h"
+
+namespace bp::shell {
+
+void TFGlowny::LoadRecords() {
+    try {
+        players::LoadBestResults(game_.records);
+    } catch (const players::DataFileError& error) {
+        // Play goes on without results; the unreadable file is kept aside before it is ever rewritten.
+        game_.records.entries.clear();
+        game_.records.backupPending = true;
+        app_.MessageBox(error.what(), messages::kError);
+        return;
+    }
+    if (game_.records.damagedFileNotice) {
+        game_.records.damagedFileNotice = false;
+        app_.MessageBox(messages::kDamagedRecords, messages::kError);
+    }
+    core::ForgetRemovedPlayers(game_);
+}
+
+ui::Rect TFGlowny::BoardAreaRect() const {
+    return {game_.boardArea.x, game_.boardArea.y, core::kBoardAreaWidth, core::kBoardAreaHeight};
+}
+
+void TFGlowny::HideBoardViews() {
+    PWynik.Hide();
+    PRekordy.Hide();
+}
+
+void TFGlowny::WireBoardViews() {
+    // The banner lies on the board picture: a press or click on it means what it means on the board.
+    PWynik.OnClick = [this] { ImTloClick(); };
+    PWynik.OnMouseDown = [this](ui::MouseButton, ui::ShiftState, int x, int y) {
+        ImTloMouseDown(x + PWynik.Left(), y + PWynik.Top());
+    };
+    PRekordy.OnClick = [this] { CloseRecordsView(); };
+}
+
+void TFGlowny::ShowSolved(const core::SolveSummary& summary) {
+    // The list colours of the skin: its own pairing of a background with a legible text colour.
+    PWynik.SetColor(MKontynuacjaGracz.BackColor());
+    PWynik.SetFontColor(MKontynuacjaGracz.FontColor());
+    const core::BoardPlacement& placement = game_.placement;
+    const ui::Rect board{placement.boardOrigin.x, placement.boardOrigin.y,
+                         game_.board.width * placement.tileSize, game_.board.height * placement.tileSize};
+    PWynik.SetRows(BannerRows(summary, game_.settings.Language), BoardAreaRect(), board);
+    PWynik.Show();
+}
+
+void TFGlowny::OpenRecordsView() {
+    PWynik.Hide();
+    PRekordy.SetColor(MKontynuacjaGracz.BackColor());
+    PRekordy.SetFontColor(MKontynuacjaGracz.FontColor());
+    PRekordy.Open(RecordsOf(game_), game_.state.currentLevel, game_.settings.Language, BoardAreaRect());
+}
+
+void TFGlowny::CloseRecordsView() {
+    PRekordy.Hide();
+}
+
+void TFGlowny::RecordsViewKeyDown(std::uint16_t& key) {
+    const std::uint16_t code = key;
+    key = 0;  // nothing under the view acts while it is open
+    switch (code) {
+        case ui::vk::kEscape:
+        case ui::vk::kF2:  // F2 closes what it opened
+            CloseRecordsView();
+            break;
+        case ui::vk::kReturn:
+        case ui::vk::kF3: {
+            // Enter plays the chosen solved level (or goes back to the level reached); F3 also replays it.
+            const std::int32_t level = PRekordy.ChosenLevel();
+            CloseRecordsView();
+            if (level != game_.state.currentLevel && core::CanRevisit(game_, level)) {
+                core::RevisitLevel(game_, level);
+            }
+            if (code == ui::vk::kF3 && level == game_.state.currentLevel) {
+                core::ReplayBest(game_);
+            }
+            break;
+        }
+        case ui::vk::kUp:
+            PRekordy.MoveChoice(-1);
+            break;
+        case ui::vk::kDown:
+            PRekordy.MoveChoice(1);
+            break;
+        case ui::vk::kPageUp:
+            PRekordy.MoveChoice(-10);
+            break;
+        case ui::vk::kPageDown:
+            PRekordy.MoveChoice(10);
+            break;
+        default:
+            break;
+    }
+}
+
+void TFGlowny::AddedKeyDown(std::uint16_t key, ui::ShiftState shift) {
+    const ui::ShiftState keys = shift.Keys();
+    const core::KeyModifiers modifiers{keys.Has(ui::Shift::Shift), keys.Has(ui::Shift::Alt),
+                                       keys.Has(ui::Shift::Ctrl)};
+    const core::GameState& state = game_.state;
+    const core::KeyContext context{PMenuDlugie.Visible(), PNowyGracz.Visible(), PKontynuacja.Visible(),
+                                   PUstawienia.Visible(), state.playAllowed,    state.moveInProgress,
+                                   game_.settings.MusicOn};
+    switch (core::MapAddedKey(key, modifiers, context).action) {
+        case core::KeyAction::TakeBack:
+            core::TakeBackMove(game_);
+            break;
+        case core::KeyAction::Redo:
+            core::RedoNextMove(game_);
+            break;
+        case core::KeyAction::Records:
+            OpenRecordsView();
+            break;
+        case core::KeyAction::Replay:
+            core::ReplayBest(game_);
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace bp::shell

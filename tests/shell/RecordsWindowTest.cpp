@@ -1,0 +1,297 @@
+// Best results, redo and replay through the window: the added keys, the banner during the pause after a
+// solve, the records view, a visit to a solved level, the replay, and the data files beside them.
+#include <filesystem>
+
+#include "ShellFixture.h"
+#include "players/BestResults.h"
+#include "shell/Captions.h"
+
+namespace bp::shell::testing {
+namespace {
+
+class RecordsWindowTest : public ShellTest {
+  protected:
+    void SetUp() override {
+        ShellTest::SetUp();
+        WriteBytes(folder.File("Levels/Tervasol1-1.par"), "# test par\n1 2 proven\n2 1 best\n");
+    }
+    SolvedBanner& Banner() { return Named<SolvedBanner>("PWynik"); }
+    RecordsView& View() { return Named<RecordsView>("PRekordy"); }
+    std::vector<players::LevelBest> RecordsOnDisk() {
+        players::BestResults book;
+        book.filePath = folder.File("Records.dat");
+        players::LoadBestResults(book);
+        return book.entries;
+    }
+    // Level 1 ("#@ $ .#"): "rRR" solves it; "rlrRR" is a longer line with the same pushes.
+    void Keys(const std::string& lurd) {
+        for (const char c : lurd) {
+            const std::uint16_t key = (c == 'l' || c == 'L')   ? ui::vk::kLeft
+                                      : (c == 'r' || c == 'R') ? ui::vk::kRight
+                                      : (c == 'u' || c == 'U') ? ui::vk::kUp
+                                                               : ui::vk::kDown;
+            Key(key);
+        }
+    }
+};
+
+TEST_F(RecordsWindowTest, CtrlZUndoesCtrlYAndCtrlShiftZRedoAndOtherCombinationsDoNothing) {
+    Start();
+    EnterNewPlayer("Ola");
+    Keys("rR");
+    const core::Board twoSteps = Game().board;
+    Key(ui::vk::Letter('Z'), ui::Shift::Ctrl);
+    Key(ui::vk::Letter('Z'), ui::Shift::Ctrl);
+    EXPECT_EQ(Game().board.keeper, (core::CellPos{2, 2}));
+    Key(ui::vk::Letter('Y'), ui::Shift::Ctrl);
+    EXPECT_EQ(Game().board.keeper, (core::CellPos{3, 2}));
+    Key(ui::vk::Letter('Z'), ui::Shift::Ctrl | ui::Shift::Shift);
+    EXPECT_EQ(Game().board, twoSteps);
+    EXPECT_EQ(Game().state.journalCount, 2);
+
+    Key(ui::vk::kBack);
+    for (const auto& [key, shift] :
+         {std::pair{'Y', ui::ShiftState(ui::Shift::Alt)}, std::pair{'Z', ui::ShiftState()},
+          std::pair{'Y', ui::ShiftState()}, std::pair{'Z', ui::Shift::Alt | ui::Shift::Ctrl},
+          std::pair{'E', ui::ShiftState(ui::Shift::Ctrl)}, std::pair{'R', ui::ShiftState(ui::Shift::Ctrl)},
+          std::pair{'R', ui::Shift::Alt | ui::Shift::Shift}}) {
+        const bool effects = Game().settings.EffectsOn;
+        Key(ui::vk::Letter(key), shift);
+        EXPECT_EQ(Game().board.keeper, (core::CellPos{3, 2})) << key;
+        EXPECT_EQ(Game().state.redo.size(), 1u) << key;
+        EXPECT_EQ(Game().settings.EffectsOn, effects) << key;
+    }
+    // With a panel over the board the added keys leave the board alone.
+    OpenMenu();
+    ClickOn("LGraczNew");
+    Key(ui::vk::Letter('Y'), ui::Shift::Ctrl);
+    Key(ui::vk::kF2);
+    EXPECT_EQ(Game().board.keeper, (core::CellPos{3, 2}));
+    EXPECT_FALSE(View().Visible());
+    Key(ui::vk::kEscape);
+
+    Keys("r");  // a new move: nothing is left to redo
+    Key(ui::vk::Letter('Y'), ui::Shift::Ctrl);
+    EXPECT_EQ(Game().board.keeper, (core::CellPos{4, 2}));
+    EXPECT_TRUE(Game().state.redo.empty());
+}
+
+TEST_F(RecordsWindowTest, TheBannerShowsTheSolveBestAndParDuringThePauseInTheSkinsListColours) {
+    Start();
+    EnterNewPlayer("Ola");
+    bool shownDuringPause = false;
+    std::vector<BannerRow> rows;
+    ui::Color inside{};
+    ui::Color expectedBack = Named("MKontynuacjaGracz").BackColor();
+    backend->onSleep = [&](int ms) {
+        if (ms == 1500) {
+            shownDuringPause = Banner().Showing();
+            rows = Banner().Rows();
+            const ui::Point o = Banner().FormOrigin();
+            inside = Shown({o.x + 5, o.y + Banner().Height() - 5});
+        }
+    };
+    Keys("rRR");
+    backend->onSleep = nullptr;
+    EXPECT_TRUE(shownDuringPause);
+    EXPECT_EQ(inside, expectedBack);
+    ASSERT_GE(rows.size(), 6u);
+    EXPECT_EQ(rows[0].label, "Level 1 solved");
+    EXPECT_EQ(rows[2], (BannerRow{"This solve", "3", "2", "", false}));
+    EXPECT_EQ(rows[3], (BannerRow{"Fewest pushes", "3", "2", "", false}));
+    EXPECT_EQ(rows[5], (BannerRow{"Par", "", "2", "par met!", false}));
+    // The next level has started: the banner went with the solved board.
+    EXPECT_EQ(Game().state.currentLevel, 2);
+    EXPECT_FALSE(Banner().Visible());
+}
+
+TEST_F(RecordsWindowTest, BannerTextsInBothLanguagesWithUnprovenParNewBestAndHints) {
+    core::SolveSummary summary;
+    summary.level = 4;
+    summary.moves = 30;
+    summary.pushes = 9;
+    summary.registered = true;
+    summary.fewestPushes = players::ResultOfLine("RRRRRRRRR", 0);
+    summary.fewestMoves = players::ResultOfLine("rrRRRRRRRR", 0);
+    summary.outcome = {true, false, false};
+    summary.par = levels::Par{8, false};
+    summary.hints = 2;
+    const auto english = BannerRows(summary, 1);
+    ASSERT_EQ(english.size(), 7u);
+    EXPECT_EQ(english[3].remark, "new best!");
+    EXPECT_EQ(english[4].remark, "");
+    EXPECT_EQ(english[5], (BannerRow{"Par", "", "8?", "", false}));
+    EXPECT_EQ(english[6].label, "Hints: 2");
+    const auto polish = BannerRows(summary, 0);
+    EXPECT_EQ(polish[0].label,
+              "Poziom 4 uko\xF1"
+              "czony");
+    EXPECT_EQ(polish[5].label, "Norma");
+    EXPECT_EQ(polish[6].label, "Podpowiedzi: 2");
+
+    summary.registered = false;
+    summary.hints = 0;
+    summary.par.reset();
+    const auto anonymous = BannerRows(summary, 1);
+    ASSERT_EQ(anonymous.size(), 4u);
+    EXPECT_EQ(anonymous[3].label, "Results are kept for registered players only");
+    // Every added text exists in both languages, in the order of its name.
+    for (std::size_t i = 0; i < GameTextRows().size(); ++i) {
+        EXPECT_EQ(static_cast<std::size_t>(GameTextRows()[i].text), i);
+        EXPECT_FALSE(GameTextRows()[i].polish.empty());
+        EXPECT_FALSE(GameTextRows()[i].english.empty());
+    }
+}
+
+TEST_F(RecordsWindowTest, RecordsViewListsTheLevelsAndClosesWithEscEnterOrAClick) {
+    Start();
+    EnterNewPlayer("Ola");
+    Keys("rlrRR");  // level 1 the long way
+    Key(ui::vk::kF2);
+    ASSERT_TRUE(View().Visible());
+    const RecordsContent& content = View().Content();
+    EXPECT_EQ(content.title, "Best results - Ola - Test set");
+    ASSERT_EQ(content.lines.size(), 2u);
+    EXPECT_EQ(content.lines[0].fewestPushes, "2 (5)");
+    EXPECT_EQ(content.lines[0].fewestMoves, "5 (2)");
+    EXPECT_EQ(content.lines[0].par, "2");
+    EXPECT_TRUE(content.lines[0].solved);
+    EXPECT_EQ(content.lines[1].fewestPushes, "-");
+    EXPECT_EQ(content.lines[1].par, "1?");
+    EXPECT_TRUE(content.lines[1].reached);
+    EXPECT_EQ(View().ChosenLevel(), 2);
+
+    Key(ui::vk::kRight);  // the view takes the keys: the keeper stays
+    EXPECT_EQ(Game().board.keeper, (core::CellPos{2, 2}));
+    Key(ui::vk::kEscape);
+    EXPECT_FALSE(View().Visible());
+    Key(ui::vk::kF2);
+    Key(ui::vk::kReturn);
+    EXPECT_FALSE(View().Visible());
+    EXPECT_EQ(Game().state.currentLevel, 2);
+    Key(ui::vk::kF2);
+    ClickAt(CentreOf(View()));
+    EXPECT_FALSE(View().Visible());
+    EXPECT_EQ(Game().board.keeper, (core::CellPos{2, 2}));  // the click did not walk
+}
+
+TEST_F(RecordsWindowTest, AVisitFromTheRecordsViewKeepsTheShorterLineAndReplayShowsIt) {
+    Start();
+    EnterNewPlayer("Ola");
+    Keys("rlrRR");
+    const auto playersAfterLevel1 = ReadBytes(folder.File("Players.dat"));
+    Key(ui::vk::kF2);
+    Key(ui::vk::kUp);
+    EXPECT_EQ(View().ChosenLevel(), 1);
+    Key(ui::vk::kReturn);
+    EXPECT_EQ(Game().state.currentLevel, 1);
+    EXPECT_EQ(Caption("LStatus2"), "Level: 1/2");
+    Keys("rRR");
+    EXPECT_EQ(Game().state.currentLevel, 2);
+    EXPECT_EQ(ReadBytes(folder.File("Players.dat")), playersAfterLevel1);
+    ASSERT_EQ(RecordsOnDisk().size(), 1u);
+    EXPECT_EQ(RecordsOnDisk()[0].fewestMoves.line, "rRR");
+
+    // Back on level 1 for the replay: the keeper walks the best line, then the level starts again.
+    Key(ui::vk::kF2);
+    Key(ui::vk::kUp);
+    Key(ui::vk::kReturn);
+    std::vector<core::CellPos> keeper;
+    backend->onSleep = [&](int) { keeper.push_back(Game().board.keeper); };
+    Key(ui::vk::kF3);
+    backend->onSleep = nullptr;
+    EXPECT_EQ(keeper, (std::vector<core::CellPos>{{3, 2}, {4, 2}, {5, 2}, {5, 2}}));
+    EXPECT_EQ(Game().board.keeper, (core::CellPos{2, 2}));
+    EXPECT_EQ(RecordsOnDisk().size(), 1u);
+    EXPECT_EQ(RecordsOnDisk()[0].fewestMoves.line, "rRR");
+}
+
+TEST_F(RecordsWindowTest, F3InTheRecordsViewReplaysTheChosenSolvedLevel) {
+    Start();
+    EnterNewPlayer("Ola");
+    Keys("rlrRR");
+    Key(ui::vk::kF2);
+    Key(ui::vk::kUp);
+    std::vector<core::CellPos> keeper;
+    backend->onSleep = [&](int) { keeper.push_back(Game().board.keeper); };
+    Key(ui::vk::kF3);
+    backend->onSleep = nullptr;
+    EXPECT_FALSE(View().Visible());
+    EXPECT_EQ(keeper, (std::vector<core::CellPos>{{3, 2}, {2, 2}, {3, 2}, {4, 2}, {5, 2}, {5, 2}}));
+    EXPECT_EQ(Game().state.currentLevel, 1);  // the visit goes on after the replay
+    EXPECT_EQ(Game().board.keeper, (core::CellPos{2, 2}));
+    Keys("rRR");
+    EXPECT_EQ(Game().state.currentLevel, 2);
+}
+
+TEST_F(RecordsWindowTest, AKeyStopsTheReplayAndNothingMoves) {
+    Start();
+    EnterNewPlayer("Ola");
+    Keys("rRR");
+    Key(ui::vk::kF2);
+    Key(ui::vk::kUp);
+    Key(ui::vk::kReturn);
+    int sleeps = 0;
+    backend->onSleep = [&](int) {
+        if (++sleeps == 1) {
+            backend->KeyDown(Main(), ui::vk::kDown, {});  // handled while the replay lets events run
+        }
+    };
+    Key(ui::vk::kF3);
+    backend->onSleep = nullptr;
+    EXPECT_EQ(sleeps, 1);
+    EXPECT_EQ(Game().board.keeper, (core::CellPos{2, 2}));
+    EXPECT_EQ(Game().board.Code({4, 2}), core::CellCode::Ball);
+    EXPECT_FALSE(Game().replay.running);
+}
+
+TEST_F(RecordsWindowTest, F3DoesNothingOnAnUnsolvedLevelAndAnonymousPlayKeepsNoRecords) {
+    Start();
+    EnterNewPlayer("Ola");
+    Keys("r");
+    Key(ui::vk::kF3);
+    EXPECT_EQ(Game().board.keeper, (core::CellPos{3, 2}));
+    OpenMenu();
+    ClickOn("LGraczLosowo");
+    Keys("rRR");
+    Key(ui::vk::kF2);
+    EXPECT_TRUE(View().Content().lines.empty());
+    EXPECT_EQ(View().Content().note, "Results are kept for registered players only");
+    EXPECT_TRUE(RecordsOnDisk().empty());
+}
+
+TEST_F(RecordsWindowTest, DataFilesStayAsTheGameWritesThemAndADamagedRecordsFileIsReportedOnce) {
+    WriteBytes(folder.File("Records.dat"), "BPRECORDS\x01\x03Ola");
+    Start();
+    EXPECT_EQ(MessageTexts(),
+              std::vector<std::string>{"Błąd: Plik Records.dat był uszkodzony: zachowano pełne "
+                                       "wpisy, a kopię pliku zapisano jako Records.dat.bak"});
+    const std::string start = ReadBytes(folder.File("Start.dat"));
+    EnterNewPlayer("\xC5\x81ucja");  // typed as UTF-8, kept as Windows-1250
+    Keys("rlrRR");
+    Key(ui::vk::kF2);
+    Key(ui::vk::kUp);
+    Key(ui::vk::kReturn);
+    Keys("rRR");
+    // Closed from outside in the middle of another visit, after a replay: the progress stored is the
+    // player's own.
+    Key(ui::vk::kF2);
+    Key(ui::vk::kUp);
+    Key(ui::vk::kReturn);
+    Keys("r");
+    Key(ui::vk::kF3);
+    Keys("r");
+    backend->RequestClose();
+    app->ProcessMessages();
+
+    EXPECT_EQ(ReadBytes(folder.File("Start.dat")), start);
+    // Exactly the bytes the game writes without records: level 2 reached with the first solve's totals.
+    EXPECT_EQ(ReadPlayers(), (std::vector<players::PlayerRecord>{{"\xA3ucja", "Tervasol1-1", 2, 5, 1, 2}}));
+    EXPECT_EQ(ReadBytes(folder.File("Records.dat.bak")), std::string("BPRECORDS\x01\x03Ola"));
+    ASSERT_EQ(RecordsOnDisk().size(), 1u);
+    EXPECT_EQ(RecordsOnDisk()[0].player, "\xA3ucja");
+    EXPECT_EQ(MessageTexts().size(), 1u);
+}
+
+}  // namespace
+}  // namespace bp::shell::testing
