@@ -10,6 +10,7 @@
 #include "core/Host.h"
 #include "core/Placement.h"
 #include "levels/LevelReader.h"
+#include "players/DataFolders.h"
 #include "players/PlayerRegistry.h"
 #include "players/Settings.h"
 
@@ -18,12 +19,19 @@ namespace bp::core {
 struct Game {
     // programFolder ends in '/'; the level sets and data files are found under it.
     Game(Host& gameHost, std::string programFolder)
-        : host(gameHost), ProgramFolder(programFolder), settings(programFolder) {
-        registry.filePath = ProgramFolder + "Players.dat";
+        : Game(gameHost, players::DataFolders(std::move(programFolder))) {}
+    // The shipped content and the player's own folder; the data files are written in the latter.
+    Game(Host& gameHost, players::DataFolders dataFolders)
+        : host(gameHost),
+          folders(std::move(dataFolders)),
+          ProgramFolder(folders.ShippedFolder()),
+          settings(folders) {
+        registry.filePath = folders.WritableFile("Players.dat");
     }
 
     Host& host;
-    std::string ProgramFolder;
+    players::DataFolders folders;
+    std::string ProgramFolder;  // the shipped data's folder
 
     Board board;
     GameState state;
