@@ -6,13 +6,12 @@
 # into the player's own Levels folder is chosen in the settings panel, a new player is made and plays a
 # move; Start.dat and Players.dat appear in the player's XDG data folder and nothing changes in the
 # install folder.
-# Usage: installed.sh install <build folder> <scratch folder>
-#        installed.sh deb <package file> <scratch folder>
+# Usage: installed.sh install|deb <build folder> <scratch folder>
 set -u
 
 mode=$1
-source_path=$2
-work=$3
+source_path=$(realpath -m "$2")
+work=$(realpath -m "$3")
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 # shellcheck source=xsession.sh
 source "$here/xsession.sh"
@@ -29,11 +28,15 @@ install)
         fail "cmake --install failed: $(cat "$work/install.log")"
     ;;
 deb)
-    [ -f "$source_path" ] || fail "no package at $source_path (build it with: cpack --preset release)"
+    # The package of the build under test, made as `cpack --preset release` makes the release one.
     command -v dpkg-deb >/dev/null || fail "dpkg-deb is not installed"
-    dpkg-deb -x "$source_path" "$work/root" || fail "dpkg -x failed"
+    cpack --config "$source_path/CPackConfig.cmake" -G DEB -B "$work/package" >"$work/cpack.log" 2>&1 ||
+        fail "cpack failed: $(cat "$work/cpack.log")"
+    package=$(ls "$work"/package/ballpush_*.deb 2>/dev/null | head -1)
+    [ -n "$package" ] || fail "cpack made no package: $(cat "$work/cpack.log")"
+    dpkg-deb -x "$package" "$work/root" || fail "dpkg -x failed"
     prefix="$work/root/usr"
-    dpkg-deb -f "$source_path" Depends >"$work/depends.txt"
+    dpkg-deb -f "$package" Depends >"$work/depends.txt"
     for needed in libsdl2 libsdl2-mixer libsdl2-ttf libjpeg62-turbo libfontconfig fonts-dejavu-core; do
         grep -q "$needed" "$work/depends.txt" || fail "the package does not depend on $needed: $(cat "$work/depends.txt")"
     done
