@@ -28,7 +28,8 @@ foreach(size IN ITEMS 48 64 128 256)
 endforeach()
 
 # The Debian package. Library dependencies are found by dpkg-shlibdeps; the rest is what the game
-# opens at run time: the window font, the MIDI sound font and the help page's opener.
+# opens at run time: SDL2_mixer (loaded when the audio device is opened), the window font, the MIDI
+# sound font and the help page's opener.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME ballpush)
 set(CPACK_PACKAGE_VENDOR "The ballpush developers")
@@ -47,6 +48,7 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, timgm6mb-soundfont | fluid-soundfont-gm")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "libsdl2-mixer-2.0-0 (>= 2.6.0), fonts-dejavu-core, timgm6mb-soundfont | fluid-soundfont-gm")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils")
 include(CPack)
