@@ -22,16 +22,13 @@ struct Game {
         : Game(gameHost, players::DataFolders(std::move(programFolder))) {}
     // The shipped content and the player's own folder; the data files are written in the latter.
     Game(Host& gameHost, players::DataFolders dataFolders)
-        : host(gameHost),
-          folders(std::move(dataFolders)),
-          ProgramFolder(folders.ShippedFolder()),
-          settings(folders) {
+        : host(gameHost), folders(std::move(dataFolders)), settings(folders) {
         registry.filePath = folders.WritableFile("Players.dat");
     }
 
     Host& host;
+    // Every path the game builds goes through here: data files, level sets, skins, music and help.
     players::DataFolders folders;
-    std::string ProgramFolder;  // the shipped data's folder
 
     Board board;
     GameState state;

@@ -24,7 +24,6 @@ struct Settings {
 
     const std::string& LevelSetName() const { return levelSetName_; }
     const std::string& LevelSetPath() const { return levelSetPath_; }
-    const std::string& ProgramFolder() const { return folders_.ShippedFolder(); }
 
     // The path always follows the name: "Levels/" + name + ".slc" in the player's folder when it holds
     // that set, else in the shipped one.
