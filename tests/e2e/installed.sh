@@ -18,12 +18,15 @@ source "$here/xsession.sh"
 
 xs_require_tools desktop-file-validate appstreamcli
 rm -rf "$work" && mkdir -p "$work" || fail "cannot make $work"
-# Readable and searchable by the unprivileged user the game may run as.
-chmod 755 "$work"
+# The installed game and the player's folder live where the unprivileged user the game may run as can
+# reach them, whatever the permissions above the build folder (a clone under /root, say).
+stage=$(mktemp -d /tmp/ballpush-installed-XXXXXX) || fail "cannot make a scratch folder"
+chmod 755 "$stage"
+trap 'chmod -R u+w "$stage" 2>/dev/null; rm -rf "$stage"; xs_cleanup' EXIT
 
 case "$mode" in
 install)
-    prefix="$work/prefix"
+    prefix="$stage/prefix"
     cmake --install "$source_path" --prefix "$prefix" >"$work/install.log" 2>&1 ||
         fail "cmake --install failed: $(cat "$work/install.log")"
     ;;
@@ -34,8 +37,8 @@ deb)
         fail "cpack failed: $(cat "$work/cpack.log")"
     package=$(ls "$work"/package/ballpush_*.deb 2>/dev/null | head -1)
     [ -n "$package" ] || fail "cpack made no package: $(cat "$work/cpack.log")"
-    dpkg-deb -x "$package" "$work/root" || fail "dpkg -x failed"
-    prefix="$work/root/usr"
+    dpkg-deb -x "$package" "$stage/root" || fail "dpkg -x failed"
+    prefix="$stage/root/usr"
     dpkg-deb -f "$package" Depends >"$work/depends.txt"
     for needed in libsdl2 libsdl2-mixer libsdl2-ttf libjpeg62-turbo libfontconfig fonts-dejavu-core; do
         grep -q "$needed" "$work/depends.txt" || fail "the package does not depend on $needed: $(cat "$work/depends.txt")"
@@ -72,7 +75,7 @@ grep -o 'screens/[^<]*\.png' "$metainfo" | while read -r shot; do
 done
 
 # ---- the installed game, run by someone who cannot write the install folder --------------------------
-data="$work/xdg/ballpush"
+data="$stage/xdg/ballpush"
 mkdir -p "$data/Levels"
 cat >"$data/Levels/0Mine.slc" <<'XML'
 <?xml version="1.0" encoding="ISO-8859-1"?>
@@ -91,18 +94,17 @@ XML
 run_as=()
 if [ "$(id -u)" -eq 0 ]; then
     command -v setpriv >/dev/null || fail "setpriv is not installed"
-    chown -R 65534:65534 "$work/xdg"
+    chown -R 65534:65534 "$stage/xdg"
     run_as=(setpriv --reuid=65534 --regid=65534 --clear-groups)
 else
     chmod -R a-w "$prefix"
-    trap 'chmod -R u+w "$prefix"; xs_cleanup' EXIT
 fi
 # The proof that the game cannot write there.
 "${run_as[@]}" sh -c 'touch "$1/bin/probe"' _ "$prefix" 2>/dev/null && fail "the install folder is writable"
 
 find "$prefix" -printf '%p %s %T@\n' | sort >"$work/before.txt"
 xs_start_display
-"${run_as[@]}" env HOME=/nonexistent XDG_DATA_HOME="$work/xdg" "$prefix/bin/ballpush" \
+"${run_as[@]}" env HOME=/nonexistent XDG_DATA_HOME="$stage/xdg" "$prefix/bin/ballpush" \
     >"$work/out.txt" 2>"$work/err.txt" &
 app_pid=$!
 timeout 15 xdotool search --sync --onlyvisible --name '^ballpush$' >/dev/null ||
