@@ -37,10 +37,10 @@ set(BALLPUSH_MAINTAINER "The ballpush developers <ballpush@localhost>"
     CACHE STRING "The Debian package's maintainer")
 set(CPACK_PACKAGE_CONTACT ${BALLPUSH_MAINTAINER})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "box-pushing puzzle game with skins")
-set(CPACK_PACKAGE_DESCRIPTION
-    "A single-player puzzle game: a keeper pushes balls into holes on a walled grid.\n"
-    "Named players continue where they stopped; level sets, skins and music of one's own\n"
-    "are added to one's data folder. The interface speaks English and Polish.")
+string(CONCAT CPACK_PACKAGE_DESCRIPTION
+       "A single-player puzzle game: a keeper pushes balls into holes on a walled grid.\n"
+       "Named players continue where they stopped; level sets, skins and music of one's own\n"
+       "are added to one's data folder. The interface speaks English and Polish.")
 set(CPACK_PACKAGE_HOMEPAGE_URL ${BALLPUSH_HOMEPAGE})
 set(CPACK_PACKAGE_INSTALL_DIRECTORY ballpush)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
