@@ -11,6 +11,7 @@ PACKAGES=(
   libfluidsynth3 timgm6mb-soundfont
   xdg-utils
   xvfb xdotool x11-utils imagemagick
+  desktop-file-utils appstream
   python3 python3-pil
 )
 

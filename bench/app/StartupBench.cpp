@@ -2,11 +2,17 @@
 // virtual X display (Xvfb). The harness watches the root window for the game's window to be mapped, then
 // reads single pixels of the face panel until the skin's picture is there. It also reports the peak
 // memory of the freshly started game and the cost of one pixel probe, the method's own resolution.
+// The same harness times a minimal SDL2 program (app_minimal_window: a borderless window over the work
+// area, painted and presented) in the same run and reports the ratio of the two times to the first
+// frame, and times the game's end from Alt+X, pressed through the XTest extension.
 // The game is copied with its data into a temporary folder, since it writes its files beside itself.
-// Usage: app_startup_bench [--game=<path to ballpush>] [Google Benchmark flags]
+// Usage: app_startup_bench [--game=<path to ballpush>] [--minimal=<path to app_minimal_window>]
+//                          [Google Benchmark flags]
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/keysym.h>
 #include <benchmark/benchmark.h>
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
@@ -14,6 +20,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdio>
@@ -40,6 +47,7 @@ constexpr std::array<std::array<int, 2>, 2> kProbePoints{{{512, 380}, {512, 650}
 constexpr auto kStartTimeout = std::chrono::seconds(15);
 
 fs::path gGamePath;
+fs::path gMinimalPath;
 
 pid_t Spawn(const std::vector<std::string>& args, const posix_spawn_file_actions_t* actions) {
     std::vector<char*> argv;
@@ -179,10 +187,49 @@ struct StartTimes {
     double presentedMs = 0;
     double cpuMs = 0;
     long peakKiB = 0;
+    double exitMs = 0;
 };
 
-// Starts the game, waits for its first frame, and stops it again.
-StartTimes StartOnce(Display* display, const GameFolder& folder) {
+// How a started program is ended once its first frame is seen.
+enum class Ending { Sigterm, AltX };
+
+// Presses Alt+X as a keyboard would, through the XTest extension (loaded here: only this benchmark
+// needs it, and its headers are not installed on every machine that has the library).
+void PressAltX(Display* display) {
+    using FakeKey = int (*)(Display*, unsigned int, int, unsigned long);
+    static void* library = dlopen("libXtst.so.6", RTLD_NOW);
+    static auto fakeKey =
+        library != nullptr ? reinterpret_cast<FakeKey>(dlsym(library, "XTestFakeKeyEvent")) : nullptr;
+    if (fakeKey == nullptr) {
+        throw std::runtime_error("cannot load XTestFakeKeyEvent from libXtst.so.6");
+    }
+    const unsigned int alt = XKeysymToKeycode(display, XK_Alt_L);
+    const unsigned int x = XKeysymToKeycode(display, XK_x);
+    fakeKey(display, alt, True, 0);
+    fakeKey(display, x, True, 0);
+    fakeKey(display, x, False, 0);
+    fakeKey(display, alt, False, 0);
+    XFlush(display);
+}
+
+// Presses Alt+X and gives the time until the process has ended, in milliseconds.
+double EndByAltX(Display* display, pid_t pid) {
+    // Input sent in the first moments after a window maps is lost (the window takes the focus late).
+    std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    const auto pressed = Clock::now();
+    PressAltX(display);
+    while (waitpid(pid, nullptr, WNOHANG) != pid) {
+        if (Clock::now() - pressed > std::chrono::seconds(5)) {
+            Stop(pid);
+            throw std::runtime_error("the program did not end within 5 s of Alt+X");
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    return std::chrono::duration<double, std::milli>(Clock::now() - pressed).count();
+}
+
+// Starts the program, waits for its first frame, and ends it again.
+StartTimes StartOnce(Display* display, const fs::path& program, Ending ending = Ending::Sigterm) {
     const Window root = DefaultRootWindow(display);
     XSelectInput(display, root, SubstructureNotifyMask);
     XSync(display, True);
@@ -192,7 +239,7 @@ StartTimes StartOnce(Display* display, const GameFolder& folder) {
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
     const auto start = Clock::now();
-    const pid_t pid = Spawn({folder.Game().string()}, &actions);
+    const pid_t pid = Spawn({program.string()}, &actions);
     posix_spawn_file_actions_destroy(&actions);
 
     StartTimes times;
@@ -223,8 +270,12 @@ StartTimes StartOnce(Display* display, const GameFolder& folder) {
     times.presentedMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
     times.peakKiB = PeakMemoryKiB(pid);
     XSelectInput(display, root, NoEventMask);
-    // Includes the short shut-down after SIGTERM.
-    times.cpuMs = Stop(pid);
+    if (ending == Ending::AltX) {
+        times.exitMs = EndByAltX(display, pid);
+    } else {
+        // Includes the short shut-down after SIGTERM.
+        times.cpuMs = Stop(pid);
+    }
     // Let the window go before the next start, so its pixels are not taken for the next frame.
     for (int i = 0; i < 250 && FramePresented(display, root); ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
@@ -255,7 +306,7 @@ void BM_StartupToFirstFrame(benchmark::State& state) {
     double cpu = 0;
     long peak = 0;
     for (auto _ : state) {
-        const StartTimes times = StartOnce(session.display, session.folder);
+        const StartTimes times = StartOnce(session.display, session.folder.Game());
         state.SetIterationTime(times.presentedMs / 1000.0);
         mapped += times.mappedMs;
         cpu += times.cpuMs;
@@ -266,6 +317,48 @@ void BM_StartupToFirstFrame(benchmark::State& state) {
     state.counters["peak_MiB"] = static_cast<double>(peak) / 1024.0;
 }
 BENCHMARK(BM_StartupToFirstFrame)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n == 0 ? 0 : (n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2);
+}
+
+// The game and the minimal SDL2 window started in turn on the same display; the reported time is the
+// game's, the counters give both medians and their ratio (goal: at most 1.5).
+void BM_StartupAgainstMinimalSdl(benchmark::State& state) {
+    Session session;
+    std::vector<double> game;
+    std::vector<double> minimal;
+    for (auto _ : state) {
+        const StartTimes ours = StartOnce(session.display, session.folder.Game());
+        const StartTimes theirs = StartOnce(session.display, gMinimalPath);
+        game.push_back(ours.presentedMs);
+        minimal.push_back(theirs.presentedMs);
+        state.SetIterationTime(ours.presentedMs / 1000.0);
+    }
+    state.counters["game_ms"] = Median(game);
+    state.counters["minimal_ms"] = Median(minimal);
+    state.counters["ratio"] = Median(game) / Median(minimal);
+}
+BENCHMARK(BM_StartupAgainstMinimalSdl)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+
+// From Alt+X pressed on a started game to the end of its process (goal: under 200 ms); the minimal
+// window's own exit is given alongside.
+void BM_AltXToExit(benchmark::State& state) {
+    Session session;
+    std::vector<double> game;
+    std::vector<double> minimal;
+    for (auto _ : state) {
+        const double ours = StartOnce(session.display, session.folder.Game(), Ending::AltX).exitMs;
+        minimal.push_back(StartOnce(session.display, gMinimalPath, Ending::AltX).exitMs);
+        game.push_back(ours);
+        state.SetIterationTime(ours / 1000.0);
+    }
+    state.counters["game_ms"] = Median(game);
+    state.counters["minimal_ms"] = Median(minimal);
+}
+BENCHMARK(BM_AltXToExit)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 
 // One pixel probe of the screen: how late the harness can see a frame after it was presented.
 void BM_PixelProbe(benchmark::State& state) {
@@ -286,11 +379,14 @@ fs::path DefaultGamePath() {
 
 int main(int argc, char** argv) {
     gGamePath = DefaultGamePath();
+    gMinimalPath = fs::read_symlink("/proc/self/exe").parent_path() / "app_minimal_window";
     std::vector<char*> rest;
     for (int i = 0; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg.rfind("--game=", 0) == 0) {
             gGamePath = fs::absolute(arg.substr(7));
+        } else if (arg.rfind("--minimal=", 0) == 0) {
+            gMinimalPath = fs::absolute(arg.substr(10));
         } else {
             rest.push_back(argv[i]);
         }

@@ -13,6 +13,7 @@
 #include "core/Placement.h"
 #include "levels/LevelReader.h"
 #include "players/BestResults.h"
+#include "players/DataFolders.h"
 #include "players/PlayerRegistry.h"
 #include "players/Settings.h"
 
@@ -21,13 +22,17 @@ namespace bp::core {
 struct Game {
     // programFolder ends in '/'; the level sets and data files are found under it.
     Game(Host& gameHost, std::string programFolder)
-        : host(gameHost), ProgramFolder(programFolder), settings(programFolder) {
-        registry.filePath = ProgramFolder + "Players.dat";
-        records.filePath = ProgramFolder + "Records.dat";
+        : Game(gameHost, players::DataFolders(std::move(programFolder))) {}
+    // The shipped content and the player's own folder; the data files are written in the latter.
+    Game(Host& gameHost, players::DataFolders dataFolders)
+        : host(gameHost), folders(std::move(dataFolders)), settings(folders) {
+        registry.filePath = folders.WritableFile("Players.dat");
+        records.filePath = folders.WritableFile("Records.dat");
     }
 
     Host& host;
-    std::string ProgramFolder;
+    // Every path the game builds goes through here: data files, level sets, skins, music and help.
+    players::DataFolders folders;
 
     Board board;
     GameState state;

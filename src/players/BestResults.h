@@ -37,7 +37,7 @@ struct LevelBest {
 };
 
 struct BestResults {
-    std::string filePath;  // ProgramFolder + "Records.dat"
+    std::string filePath;  // the player's data folder + "Records.dat"
     std::vector<LevelBest> entries;
 
     // Set by LoadBestResults when the file was damaged: the entries before the damage were kept and the

@@ -33,7 +33,7 @@ using _ListaGraczy = std::vector<PlayerRecord>;
 inline constexpr std::int32_t kNoPlayer = -1;
 
 struct PlayerRegistry {
-    std::string filePath;  // ProgramFolder + "Players.dat"
+    std::string filePath;  // Players.dat in the writable data folder
     _ListaGraczy players;
     std::int32_t currentPlayer = kNoPlayer;  // the record of the player in play, or kNoPlayer
     std::string playerName;                  // as the status texts show it

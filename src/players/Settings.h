@@ -5,12 +5,15 @@
 #include <cstdint>
 #include <string>
 
+#include "players/DataFolders.h"
+
 namespace bp::players {
 
 inline constexpr const char* kDefaultLevelSet = "Tervasol1-1";
 
 struct Settings {
-    explicit Settings(std::string programFolder = {}) : programFolder_(std::move(programFolder)) {
+    explicit Settings(std::string programFolder = {}) : Settings(DataFolders(std::move(programFolder))) {}
+    explicit Settings(DataFolders folders) : folders_(std::move(folders)) {
         SetLevelSetName(kDefaultLevelSet);
     }
 
@@ -21,16 +24,16 @@ struct Settings {
 
     const std::string& LevelSetName() const { return levelSetName_; }
     const std::string& LevelSetPath() const { return levelSetPath_; }
-    const std::string& ProgramFolder() const { return programFolder_; }
 
-    // The path always follows the name: ProgramFolder + "Levels/" + name + ".slc".
+    // The path always follows the name: "Levels/" + name + ".slc" in the player's folder when it holds
+    // that set, else in the shipped one.
     void SetLevelSetName(std::string name) {
         levelSetName_ = std::move(name);
-        levelSetPath_ = programFolder_ + "Levels/" + levelSetName_ + ".slc";
+        levelSetPath_ = folders_.LevelSetPath(levelSetName_);
     }
 
   private:
-    std::string programFolder_;
+    DataFolders folders_;
     std::string levelSetName_;
     std::string levelSetPath_;
 };

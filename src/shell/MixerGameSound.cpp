@@ -5,14 +5,23 @@
 #include <cstdint>
 #include <utility>
 
-#include "levels/FolderList.h"
-
 namespace bp::shell {
 
+namespace {
+
+// The player's own tracks first, then the shipped ones; a track of the same name plays the player's.
+sound::TrackSource TracksOf(const players::DataFolders& folders) {
+    return {[folders] { return folders.List("Voice", "*mid"); },
+            [folders](const std::string& name) { return folders.Find("Voice", name + ".mid"); }};
+}
+
+}  // namespace
+
 MixerGameSound::MixerGameSound(ui::Application& app, sound::Audio& audio, std::string programFolder)
-    : app_(app),
-      sound_(audio, *this, std::move(programFolder), levels::ListFolder),
-      self_(std::make_shared<MixerGameSound*>(this)) {
+    : MixerGameSound(app, audio, players::DataFolders(std::move(programFolder))) {}
+
+MixerGameSound::MixerGameSound(ui::Application& app, sound::Audio& audio, players::DataFolders folders)
+    : app_(app), sound_(audio, *this, TracksOf(folders)), self_(std::make_shared<MixerGameSound*>(this)) {
     // The natural end of a track is reported on the audio thread, which may only queue a message; the
     // window thread then decides what to do, so the game is never entered from another thread.
     const int code = app_.RegisterNotification([self = self_] {

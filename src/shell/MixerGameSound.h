@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "players/DataFolders.h"
 #include "players/Settings.h"
 #include "shell/GameSound.h"
 #include "sound/Audio.h"
@@ -17,8 +18,11 @@ namespace bp::shell {
 
 class MixerGameSound : public GameSound, private sound::MusicHost {
   public:
-    // programFolder ends in '/'. Make it before the main window (which takes it) and destroy it after the
-    // window and before the audio and the application, so that no end report reaches a destroyed object.
+    // The music is read from the Voice folders of folders. Make it before the main window (which takes it)
+    // and destroy it after the window and before the audio and the application, so that no end report reaches
+    // a destroyed object.
+    MixerGameSound(ui::Application& app, sound::Audio& audio, players::DataFolders folders);
+    // A portable game: the music of programFolder + "Voice/" (programFolder ends in '/').
     MixerGameSound(ui::Application& app, sound::Audio& audio, std::string programFolder);
     ~MixerGameSound() override;
     MixerGameSound(const MixerGameSound&) = delete;

@@ -33,22 +33,35 @@ int RunWindow(ui::Application& app, TFGlowny& window, const std::function<void()
 
 }  // namespace
 
-int RunGame(ui::Application& app, const std::string& programFolder, GameSound& sound) {
-    TFGlowny window(app, programFolder, sound);
+int RunGame(ui::Application& app, const players::DataFolders& folders, GameSound& sound) {
+    TFGlowny window(app, folders, sound);
     return RunWindow(app, window, {});
 }
 
-int RunGame(ui::Application& app, const std::string& programFolder, sound::Audio& audio,
+int RunGame(ui::Application& app, const players::DataFolders& folders, sound::Audio& audio,
             const std::function<void()>& openAudio) {
-    MixerGameSound sound(app, audio, programFolder);
-    TFGlowny window(app, programFolder, sound);
+    MixerGameSound sound(app, audio, folders);
+    TFGlowny window(app, folders, sound);
     sound.AttachWindow(window.Form(), window.Game().settings);
     return RunWindow(app, window, openAudio);
 }
 
-int RunGame(ui::Application& app, const std::string& programFolder, std::ostream& log) {
+int RunGame(ui::Application& app, const players::DataFolders& folders, std::ostream& log) {
     sound::MixerAudio audio(log);
-    return RunGame(app, programFolder, audio, [&audio] { audio.Open(); });
+    return RunGame(app, folders, audio, [&audio] { audio.Open(); });
+}
+
+int RunGame(ui::Application& app, const std::string& programFolder, GameSound& sound) {
+    return RunGame(app, players::DataFolders(programFolder), sound);
+}
+
+int RunGame(ui::Application& app, const std::string& programFolder, sound::Audio& audio,
+            const std::function<void()>& openAudio) {
+    return RunGame(app, players::DataFolders(programFolder), audio, openAudio);
+}
+
+int RunGame(ui::Application& app, const std::string& programFolder, std::ostream& log) {
+    return RunGame(app, players::DataFolders(programFolder), log);
 }
 
 int RunGame(ui::Application& app, const std::string& programFolder) {

@@ -5,6 +5,7 @@
 #include <iosfwd>
 #include <string>
 
+#include "players/DataFolders.h"
 #include "shell/GameSound.h"
 #include "sound/Audio.h"
 #include "ui/Application.h"
@@ -23,5 +24,11 @@ int RunGame(ui::Application& app, const std::string& programFolder, sound::Audio
 int RunGame(ui::Application& app, const std::string& programFolder, std::ostream& log);
 // The game without any sound.
 int RunGame(ui::Application& app, const std::string& programFolder);
+
+// The same with the shipped data and the player's own folder apart (an installed game).
+int RunGame(ui::Application& app, const players::DataFolders& folders, GameSound& sound);
+int RunGame(ui::Application& app, const players::DataFolders& folders, sound::Audio& audio,
+            const std::function<void()>& openAudio);
+int RunGame(ui::Application& app, const players::DataFolders& folders, std::ostream& log);
 
 }  // namespace bp::shell

@@ -123,7 +123,7 @@ void TFGlowny::ApplySettings() {
     ApplySkin();
     ApplyLevelSet();
 
-    players::WriteStartFile(settings, game_.ProgramFolder);
+    players::WriteStartFile(settings, game_.folders.UserFolder());
     DrawBoard();
 }
 

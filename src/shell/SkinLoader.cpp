@@ -2,7 +2,6 @@
 // loading the built-in skins.
 #include "shell/SkinLoader.h"
 
-#include "levels/FolderList.h"
 #include "players/StartFile.h"
 #include "shell/BuiltinSkins.h"
 #include "shell/MainWindowDesign.h"
@@ -71,7 +70,7 @@ void SkinLoader::BuildSkinList() {
         list.Add(name);
     }
     // "*.*" then "*skv": every file whose extension ends in "skv".
-    for (const std::string& name : levels::ListFolder(game_.ProgramFolder + "Skins/", "*.**skv")) {
+    for (const std::string& name : game_.folders.List("Skins", "*.**skv")) {
         if (name == "." || name == "..") {
             continue;
         }
@@ -198,7 +197,7 @@ void SkinLoader::FallBackToAir(const char* message) {
     app_.MessageBox(message, messages::kError);
     game_.settings.SkinIndex = 1;
     LoadSkin();
-    players::WriteStartFile(game_.settings, game_.ProgramFolder);
+    players::WriteStartFile(game_.settings, game_.folders.UserFolder());
 }
 
 // ---- LayoutTarget -------------------------------------------------------------------------------

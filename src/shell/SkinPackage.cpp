@@ -55,7 +55,7 @@ bool SkinLoader::OpenSkinPackage(skins::TVfsPAK& package, skins::SkinDescription
         return false;
     }
     const std::string path =
-        game_.ProgramFolder + "Skins/" + ListaSkor_[static_cast<std::size_t>(index)].name + ".skv";
+        game_.folders.Find("Skins", ListaSkor_[static_cast<std::size_t>(index)].name + ".skv");
     try {
         if (!package.Open(path)) {
             return false;

@@ -25,12 +25,15 @@ bool BuildDesign(ui::Form& form) {
 }  // namespace
 
 TFGlowny::TFGlowny(ui::Application& app, std::string programFolder, GameSound& sound)
+    : TFGlowny(app, players::DataFolders(std::move(programFolder)), sound) {}
+
+TFGlowny::TFGlowny(ui::Application& app, players::DataFolders folders, GameSound& sound)
     : app_(app),
       sound_(sound),
       FGlowny(app, "FGlowny"),
       designBuilt_(BuildDesign(FGlowny)),
       FStatystyka(app),
-      game_(*this, std::move(programFolder)),
+      game_(*this, std::move(folders)),
       renderer_(FGlowny.Find<ui::Image>("ImTlo"), game_, bitmaps_),
       skins_(app, FGlowny, FStatystyka.Form(), bitmaps_, game_),
       TTop(app, "TTop"),
@@ -138,7 +141,7 @@ void TFGlowny::StartUp() {
     skins_.SkinCount = 3;
 
     render::CreateSkinBitmaps(bitmaps_);
-    const players::StartFileOutcome startFile = players::ReadStartFile(settings, game_.ProgramFolder);
+    const players::StartFileOutcome startFile = players::ReadStartFile(settings, game_.folders.UserFolder());
     skins_.BuildSkinList();
     skins_.PlaceMainWindow();
     ApplyCaptions(settings.Language, FGlowny, FStatystyka.Form());
@@ -160,7 +163,7 @@ void TFGlowny::StartUp() {
 
 void TFGlowny::FillSetList() {
     MUstawieniaZestawy.Clear();
-    const std::vector<std::string> names = levels::FillSetList(game_.ProgramFolder);
+    const std::vector<std::string> names = game_.folders.List("Levels", "*slc");
     for (const std::string& name : names) {
         MUstawieniaZestawy.Add(name);
     }
@@ -205,8 +208,8 @@ void TFGlowny::FillStatistics(bool end) {
 }
 
 void TFGlowny::ShowHelp() {
-    app_.OpenDocument(game_.ProgramFolder +
-                      (game_.settings.Language == 0 ? "Help/Pomoc.htm" : "Help/Help.htm"));
+    app_.OpenDocument(
+        game_.folders.ShippedFile(game_.settings.Language == 0 ? "Help/Pomoc.htm" : "Help/Help.htm"));
 }
 
 }  // namespace bp::shell

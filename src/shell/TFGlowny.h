@@ -33,6 +33,8 @@ class TFGlowny : public core::Host {
   public:
     // programFolder ends in '/'. The window is made hidden; showing it runs StartUp.
     TFGlowny(ui::Application& app, std::string programFolder, GameSound& sound);
+    // The shipped data and the player's own folder.
+    TFGlowny(ui::Application& app, players::DataFolders folders, GameSound& sound);
     ~TFGlowny() override;
     TFGlowny(const TFGlowny&) = delete;
     TFGlowny& operator=(const TFGlowny&) = delete;

@@ -4,7 +4,6 @@
 #include "sound/MixerAudio.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -18,6 +17,7 @@
 #include <ostream>
 #include <string_view>
 
+#include "sound/MixerLibrary.h"
 #include "sound/SoundError.h"
 #include "ui/Resources.h"
 
@@ -36,8 +36,9 @@ constexpr const char* kDebianSoundFont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
 // The library's music hook is a plain function, so it finds the open instance here.
 std::atomic<MixerAudio*> hookedInstance{nullptr};
 
+// The library reports its errors through SDL's.
 std::string LibraryError(std::string_view fallback) {
-    const char* text = Mix_GetError();
+    const char* text = SDL_GetError();
     if (text != nullptr && *text != '\0')
         return text;
     return std::string(fallback);
@@ -58,13 +59,13 @@ bool AnySoundFontExists(std::string_view paths) {
     return false;
 }
 
-void ChooseSoundFont() {
-    const char* fonts = Mix_GetSoundFonts();
+void ChooseSoundFont(const MixerLibrary& mix) {
+    const char* fonts = mix.GetSoundFonts();
     if (fonts != nullptr && AnySoundFontExists(fonts))
         return;
     std::error_code error;
     if (std::filesystem::is_regular_file(kDebianSoundFont, error))
-        Mix_SetSoundFonts(kDebianSoundFont);
+        mix.SetSoundFonts(kDebianSoundFont);
 }
 
 std::uint32_t BigEndian32(const unsigned char* bytes) {
@@ -135,11 +136,11 @@ class QuietStandardError {
 
 // Opens the device with the libraries' own chatter held back. Returns the reason when there is none, and
 // then leaves the audio subsystem as it found it.
-std::optional<std::string> OpenDevice(int bufferFrames) {
+std::optional<std::string> OpenDevice(const MixerLibrary& mix, int bufferFrames) {
     const QuietStandardError quiet;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         return LibraryError("the audio system cannot be started");
-    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, bufferFrames) == 0)
+    if (mix.OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, bufferFrames) == 0)
         return std::nullopt;
     std::string reason = LibraryError("the audio device cannot be opened");
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -153,16 +154,16 @@ MixerAudio::MixerAudio(std::ostream& log) : log_(log) {}
 MixerAudio::~MixerAudio() {
     if (!open_)
         return;
-    Mix_HookMusicFinished(nullptr);
+    mix_->HookMusicFinished(nullptr);
     hookedInstance.store(nullptr);
-    Mix_HaltChannel(-1);
+    mix_->HaltChannel(-1);
     CloseMusic();
     for (auto& [name, chunk] : cues_) {
         if (chunk != nullptr)
-            Mix_FreeChunk(chunk);
+            mix_->FreeChunk(chunk);
     }
-    Mix_CloseAudio();
-    Mix_Quit();
+    mix_->CloseAudio();
+    mix_->Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -170,13 +171,19 @@ bool MixerAudio::Open() {
     if (triedOpen_)
         return open_;
     triedOpen_ = true;
-    if (const auto reason = OpenDevice(kBufferFrames)) {
+    std::string notLoaded;
+    mix_ = LoadMixerLibrary(notLoaded);
+    if (mix_ == nullptr) {
+        log_ << "ballpush: sound is off: " << notLoaded << '\n';
+        return false;
+    }
+    if (const auto reason = OpenDevice(*mix_, kBufferFrames)) {
         log_ << "ballpush: sound is off: " << *reason << '\n';
         return false;
     }
-    Mix_AllocateChannels(kCueChannel + 1);
+    mix_->AllocateChannels(kCueChannel + 1);
     hookedInstance.store(this);
-    Mix_HookMusicFinished(&MixerAudio::MusicFinishedHook);
+    mix_->HookMusicFinished(&MixerAudio::MusicFinishedHook);
     open_ = true;
     return true;
 }
@@ -187,7 +194,7 @@ bool MixerAudio::PlayCue(std::string_view resourceName) {
     Mix_Chunk* chunk = CueChunk(resourceName);
     if (chunk == nullptr)
         return false;
-    return Mix_PlayChannel(kCueChannel, chunk, 0) != -1;
+    return mix_->PlayChannelTimed(kCueChannel, chunk, 0, -1) != -1;
 }
 
 Mix_Chunk* MixerAudio::CueChunk(std::string_view resourceName) {
@@ -198,7 +205,7 @@ Mix_Chunk* MixerAudio::CueChunk(std::string_view resourceName) {
     if (bytes && bytes->size() <= static_cast<std::size_t>(INT_MAX)) {
         SDL_RWops* stream = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
         if (stream != nullptr)
-            chunk = Mix_LoadWAV_RW(stream, 1);
+            chunk = mix_->LoadWAV_RW(stream, 1);
     }
     cues_.emplace(std::string(resourceName), chunk);
     return chunk;
@@ -209,13 +216,13 @@ void MixerAudio::OpenMusic(const std::string& path) {
         return;
     CloseMusic();
     if (!soundFontChosen_) {
-        ChooseSoundFont();
+        ChooseSoundFont(*mix_);
         soundFontChosen_ = true;
     }
     if (const auto fault = MidiFault(path))
         throw SoundError("Cannot open the music track " + path + ": " + *fault);
-    Mix_SetError("%s", "");
-    music_ = Mix_LoadMUS(path.c_str());
+    SDL_ClearError();
+    music_ = mix_->LoadMUS(path.c_str());
     if (music_ == nullptr)
         throw SoundError(LibraryError("Cannot open the music track " + path));
 }
@@ -225,22 +232,22 @@ void MixerAudio::PlayMusic() {
         return;
     if (music_ == nullptr)
         throw SoundError("No music track is open");
-    Mix_SetError("%s", "");
-    if (Mix_PlayMusic(music_, 0) != 0)
+    SDL_ClearError();
+    if (mix_->PlayMusic(music_, 0) != 0)
         throw SoundError(LibraryError("Cannot play the music track"));
 }
 
 void MixerAudio::HaltMusic() {
     if (open_)
-        Mix_HaltMusic();
+        mix_->HaltMusic();
 }
 
 PlayerMode MixerAudio::MusicMode() {
     if (!open_ || music_ == nullptr)
         return PlayerMode::NotReady;
-    if (Mix_PlayingMusic() == 0)
+    if (mix_->PlayingMusic() == 0)
         return PlayerMode::Stopped;
-    return Mix_PausedMusic() != 0 ? PlayerMode::Paused : PlayerMode::Playing;
+    return mix_->PausedMusic() != 0 ? PlayerMode::Paused : PlayerMode::Playing;
 }
 
 void MixerAudio::SetMusicFinished(std::function<void()> callback) {
@@ -260,7 +267,7 @@ void MixerAudio::MusicFinishedHook() {
 void MixerAudio::CloseMusic() {
     if (music_ == nullptr)
         return;
-    Mix_FreeMusic(music_);
+    mix_->FreeMusic(music_);
     music_ = nullptr;
 }
 

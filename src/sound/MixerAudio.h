@@ -16,6 +16,8 @@ typedef struct _Mix_Music Mix_Music;
 
 namespace bp::sound {
 
+struct MixerLibrary;
+
 class MixerAudio : public Audio {
   public:
     // Messages about a missing device go to log. Nothing is opened yet.
@@ -42,6 +44,7 @@ class MixerAudio : public Audio {
     void CloseMusic();
 
     std::ostream& log_;
+    const MixerLibrary* mix_ = nullptr;  // loaded by Open
     bool triedOpen_ = false;
     bool open_ = false;
     bool soundFontChosen_ = false;

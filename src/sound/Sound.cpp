@@ -44,11 +44,16 @@ class BusyCursor {
 }  // namespace
 
 Sound::Sound(Audio& audio, MusicHost& host, std::string programFolder, FolderLister listFolder)
-    : audio_(audio),
-      host_(host),
-      programFolder_(std::move(programFolder)),
-      listFolder_(std::move(listFolder)),
-      plajer_(audio) {
+    : Sound(audio, host,
+            TrackSource{[folder = programFolder + "Voice/", list = std::move(listFolder)] {
+                            return list(folder, "*mid");
+                        },
+                        [folder = programFolder + "Voice/"](const std::string& name) {
+                            return folder + name + ".mid";
+                        }}) {}
+
+Sound::Sound(Audio& audio, MusicHost& host, TrackSource tracks)
+    : audio_(audio), host_(host), tracks_(std::move(tracks)), plajer_(audio) {
     plajer_.Notify = true;
 }
 
@@ -65,7 +70,7 @@ void Sound::BuildTrackList() {
 }
 
 void Sound::BuildTrackList(std::uint32_t seed) {
-    TrackList = listFolder_(programFolder_ + "Voice/", "*mid");
+    TrackList = tracks_.list();
     TrackIndex = 0;
     if (TrackList.size() < 2)
         return;
@@ -79,7 +84,7 @@ void Sound::BuildTrackList(std::uint32_t seed) {
 void Sound::StartCurrentTrack() {
     if (TrackIndex < 0 || static_cast<std::size_t>(TrackIndex) >= TrackList.size())
         return;
-    plajer_.FileName = programFolder_ + "Voice/" + TrackList[static_cast<std::size_t>(TrackIndex)] + ".mid";
+    plajer_.FileName = tracks_.path(TrackList[static_cast<std::size_t>(TrackIndex)]);
     plajer_.Open();
     plajer_.Notify = true;
     plajer_.Play();

@@ -33,16 +33,23 @@ class MusicHost {
 using FolderLister =
     std::function<std::vector<std::string>(const std::string& folder, const std::string& mask)>;
 
+// Where the music comes from: the names of the tracks in listing order, and the file of a track by name.
+struct TrackSource {
+    std::function<std::vector<std::string>()> list;
+    std::function<std::string(const std::string& name)> path;
+};
+
 class Sound {
   public:
-    // programFolder ends in '/'.
+    // The tracks of programFolder + "Voice/" (programFolder ends in '/').
     Sound(Audio& audio, MusicHost& host, std::string programFolder, FolderLister listFolder);
+    Sound(Audio& audio, MusicHost& host, TrackSource tracks);
 
     // Cue 1 "Blond", 2 "Wstawil", 3 "Nowa", 4 "KoniecZestawu"; other numbers do nothing. The caller has
     // already asked EffectsOn where it applies.
     void PlayCue(std::int32_t cue);
 
-    // Reads the tracks of ProgramFolder + "Voice/" and picks the first one at random, never the last of
+    // Reads the track list and picks the first one at random, never the last of
     // the list. The seeded form is for tests; the other seeds from the clock.
     void BuildTrackList();
     void BuildTrackList(std::uint32_t seed);
@@ -73,8 +80,7 @@ class Sound {
 
     Audio& audio_;
     MusicHost& host_;
-    std::string programFolder_;
-    FolderLister listFolder_;
+    TrackSource tracks_;
     Plajer plajer_;
 };
 

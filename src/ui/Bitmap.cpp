@@ -28,7 +28,7 @@ std::size_t ByteCount(int width, int height) {
 
 Bitmap::Bitmap(int width, int height) {
     CheckSize(width, height);
-    pixels_.assign(ByteCount(width, height), 0);
+    pixels_ = decltype(pixels_)(ByteCount(width, height));  // zero from the allocator
     width_ = width;
     height_ = height;
 }
@@ -37,7 +37,7 @@ void Bitmap::Resize(int width, int height) {
     CheckSize(width, height);
     if (width == width_ && height == height_)
         return;
-    std::vector<std::uint8_t> resized(ByteCount(width, height), 0);
+    decltype(pixels_) resized(ByteCount(width, height));  // zero from the allocator
     const int keptRows = std::min(height, height_);
     const std::size_t keptBytes = static_cast<std::size_t>(std::min(width, width_)) * 3;
     for (int y = 0; y < keptRows && keptBytes > 0; ++y) {

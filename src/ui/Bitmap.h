@@ -2,12 +2,44 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdlib>
+#include <new>
+#include <utility>
 #include <vector>
 
 #include "ui/Color.h"
 #include "ui/Geometry.h"
 
 namespace bp::ui {
+
+// Pixel memory taken already zeroed from the system (calloc) and left as it is when the vector makes its
+// elements: a fresh large block is zero without a pass over it, so a new black bitmap costs nothing
+// until it is drawn on. Elements made with a value (copies) are written as usual. A Bitmap only ever
+// makes its vector anew (never grows one in place), so every element it makes comes from a fresh block.
+template <class T>
+struct ZeroedAllocator {
+    using value_type = T;
+    ZeroedAllocator() = default;
+    template <class U>
+    ZeroedAllocator(const ZeroedAllocator<U>&) {}
+    T* allocate(std::size_t n) {
+        void* p = std::calloc(n, sizeof(T));
+        if (p == nullptr)
+            throw std::bad_alloc();
+        return static_cast<T*>(p);
+    }
+    void deallocate(T* p, std::size_t) { std::free(p); }
+    template <class U>
+    void construct(U*) {}  // calloc already made it zero
+    template <class U, class... Args>
+    void construct(U* p, Args&&... args) {
+        ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+    }
+    template <class U>
+    bool operator==(const ZeroedAllocator<U>&) const {
+        return true;
+    }
+};
 
 class Bitmap {
 public:
@@ -50,7 +82,7 @@ private:
 
     int width_ = 0;
     int height_ = 0;
-    std::vector<std::uint8_t> pixels_;
+    std::vector<std::uint8_t, ZeroedAllocator<std::uint8_t>> pixels_;
 };
 
 }  // namespace bp::ui

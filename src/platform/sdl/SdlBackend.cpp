@@ -4,6 +4,7 @@
 #include <SDL2/SDL.h>
 #include <signal.h>
 
+#include <algorithm>
 #include <csignal>
 #include <exception>
 #include <string>
@@ -114,11 +115,19 @@ SdlBackend::Window* SdlBackend::Find(ui::WindowId id) {
 
 // ---- windows -----------------------------------------------------------------------------------
 
+void SdlBackend::SetScale(int scale) {
+    scale_ = std::clamp(scale, 1, 4);
+}
+
+int SdlBackend::ToToolkit(int real) const {
+    return real >= 0 ? real / scale_ : -((-real + scale_ - 1) / scale_);
+}
+
 ui::WindowId SdlBackend::CreateWindow(std::string_view title, const ui::Rect& bounds, bool modal) {
     const std::string name(title);
-    SDL_Window* handle =
-        SDL_CreateWindow(name.c_str(), bounds.left, bounds.top, std::max(bounds.width, 1),
-                         std::max(bounds.height, 1), SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN);
+    SDL_Window* handle = SDL_CreateWindow(
+        name.c_str(), bounds.left * scale_, bounds.top * scale_, std::max(bounds.width, 1) * scale_,
+        std::max(bounds.height, 1) * scale_, SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN);
     if (handle == nullptr)
         throw ui::Error(SdlFailure("Cannot create a window"));
     const ui::WindowId id = SDL_GetWindowID(handle);
@@ -165,12 +174,14 @@ void SdlBackend::MoveWindow(ui::WindowId window, const ui::Rect& bounds) {
     Window* w = Find(window);
     if (w == nullptr)
         return;
-    SDL_SetWindowPosition(w->handle, bounds.left, bounds.top);
+    SDL_SetWindowPosition(w->handle, bounds.left * scale_, bounds.top * scale_);
     int width = 0;
     int height = 0;
     SDL_GetWindowSize(w->handle, &width, &height);
-    if (width != bounds.width || height != bounds.height) {
-        SDL_SetWindowSize(w->handle, std::max(bounds.width, 1), std::max(bounds.height, 1));
+    const int wantedWidth = std::max(bounds.width, 1) * scale_;
+    const int wantedHeight = std::max(bounds.height, 1) * scale_;
+    if (width != wantedWidth || height != wantedHeight) {
+        SDL_SetWindowSize(w->handle, wantedWidth, wantedHeight);
         w->needsWholeFrame = true;
     }
 }
@@ -204,14 +215,14 @@ void SdlBackend::Present(ui::WindowId window, const ui::Bitmap& framebuffer,
 
     std::vector<SDL_Rect> shown;
     if (w->needsWholeFrame) {
-        const ui::Rect copied = CopyToSurface(framebuffer, framebuffer.Bounds(), *surface);
+        const ui::Rect copied = CopyToSurface(framebuffer, framebuffer.Bounds(), *surface, scale_);
         if (!copied.Empty())
             shown.push_back(ToSdl(copied));
         w->needsWholeFrame = false;
     } else {
         shown.reserve(rects.size());
         for (const ui::Rect& r : rects) {
-            const ui::Rect copied = CopyToSurface(framebuffer, r, *surface);
+            const ui::Rect copied = CopyToSurface(framebuffer, r, *surface, scale_);
             if (!copied.Empty())
                 shown.push_back(ToSdl(copied));
         }
@@ -290,8 +301,8 @@ bool SdlBackend::Translate(const SDL_Event& in, ui::Event& out) {
             }
             out.type = down ? ui::EventType::MouseDown : ui::EventType::MouseUp;
             out.window = b.windowID;
-            out.x = b.x;
-            out.y = b.y;
+            out.x = ToToolkit(b.x);
+            out.y = ToToolkit(b.y);
             out.shift = ShiftFromSdl(static_cast<std::uint16_t>(SDL_GetModState()), buttonsHeld_);
             // The second press of a double click carries the double-click mark, as desktop toolkits do.
             if (down && b.clicks == 2)
@@ -304,8 +315,8 @@ bool SdlBackend::Translate(const SDL_Event& in, ui::Event& out) {
                 return false;
             out.type = ui::EventType::MouseMove;
             out.window = m.windowID;
-            out.x = m.x;
-            out.y = m.y;
+            out.x = ToToolkit(m.x);
+            out.y = ToToolkit(m.y);
             out.shift = ShiftFromSdl(static_cast<std::uint16_t>(SDL_GetModState()), m.state);
             return true;
         }
@@ -382,12 +393,21 @@ void SdlBackend::StopTextInput() {
 
 // ---- desktop services --------------------------------------------------------------------------
 
-ui::Rect SdlBackend::WorkArea() {
+ui::Rect SdlBackend::ScreenWorkArea() {
     SDL_Rect r{};
     if (SDL_GetDisplayUsableBounds(0, &r) != 0 && SDL_GetDisplayBounds(0, &r) != 0) {
         throw ui::Error(SdlFailure("Cannot read the desktop size"));
     }
     return {r.x, r.y, r.w, r.h};
+}
+
+ui::Rect SdlBackend::WorkArea() {
+    const ui::Rect screen = ScreenWorkArea();
+    // The corner rounds up and the size down, so the scaled area never reaches outside the real one.
+    const int left = -ToToolkit(-screen.left);
+    const int top = -ToToolkit(-screen.top);
+    return {left, top, (screen.left + screen.width) / scale_ - left,
+            (screen.top + screen.height) / scale_ - top};
 }
 
 void SdlBackend::SetCursor(ui::CursorKind cursor) {
@@ -402,7 +422,8 @@ void SdlBackend::MessageBox(ui::WindowId owner, std::string_view text, std::stri
     Window* w = Find(owner);
     SDL_Window* parent = w != nullptr ? w->handle : nullptr;
     try {
-        RunMessageBox(parent, WorkArea(), caption, text);
+        // The box is a window of its own, drawn at the screen's own pixels.
+        RunMessageBox(parent, ScreenWorkArea(), caption, text);
     } catch (const std::exception&) {
         // Our own box needs a window and the window font; without them SDL's plain box is the next best,
         // and standard error the last place the text can still reach someone.

@@ -49,6 +49,14 @@ class SdlBackend final : public ui::Backend {
     void MessageBox(ui::WindowId owner, std::string_view text, std::string_view caption) override;
     void OpenDocument(std::string_view path) override;
 
+    // Large screens: every window is drawn by the toolkit at 1x and shown scale times larger with
+    // nearest-neighbour pixels; window bounds, the work area and mouse positions are in the toolkit's
+    // pixels, the real ones divided by scale. Set it before the first window is made; 1 to 4.
+    void SetScale(int scale);
+    int Scale() const { return scale_; }
+    // The work area in the screen's own pixels.
+    ui::Rect ScreenWorkArea();
+
   private:
     struct Window {
         SDL_Window* handle = nullptr;
@@ -63,6 +71,10 @@ class SdlBackend final : public ui::Backend {
     bool Translate(const SDL_Event& in, ui::Event& out);
     bool TranslateWindowEvent(const SDL_Event& in, ui::Event& out);
 
+    // Real pixels to the toolkit's, rounding down also for positions left of or above the window.
+    int ToToolkit(int real) const;
+
+    int scale_ = 1;
     std::map<ui::WindowId, Window> windows_;
     ui::WindowId mainWindow_ = ui::kNoWindow;
     std::uint32_t userEventType_ = 0;

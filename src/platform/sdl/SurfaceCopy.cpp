@@ -3,6 +3,7 @@
 
 #include <SDL2/SDL_pixels.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
@@ -10,41 +11,68 @@ namespace bp::platform::sdl {
 
 namespace {
 
+std::uint8_t* SurfaceRow(SDL_Surface& target, int y) {
+    return static_cast<std::uint8_t*>(target.pixels) + static_cast<std::ptrdiff_t>(y) * target.pitch;
+}
+
+// An enlarged row is built once and copied into the scale - 1 surface rows below it.
+void RepeatRow(SDL_Surface& target, int surfaceY, int scale, std::size_t offset, std::size_t bytes) {
+    const std::uint8_t* built = SurfaceRow(target, surfaceY) + offset;
+    for (int k = 1; k < scale; ++k) {
+        std::memcpy(SurfaceRow(target, surfaceY + k) + offset, built, bytes);
+    }
+}
+
 // Window surfaces are nearly always 32 bits per pixel with 8-bit channels; those rows are built by
 // shifting, without a call per pixel.
-void CopyRows32(const ui::Bitmap& source, const ui::Rect& area, SDL_Surface& target) {
+void CopyRows32(const ui::Bitmap& source, const ui::Rect& area, SDL_Surface& target, int scale) {
     const SDL_PixelFormat& f = *target.format;
     const std::uint32_t opaque = f.Amask;
+    const auto offset = static_cast<std::size_t>(area.left) * static_cast<std::size_t>(scale) * 4;
+    const auto bytes = static_cast<std::size_t>(area.width) * static_cast<std::size_t>(scale) * 4;
     for (int y = area.top; y < area.Bottom(); ++y) {
         const std::uint8_t* in = source.Row(y) + area.left * 3;
-        auto* rowBytes =
-            static_cast<std::uint8_t*>(target.pixels) + static_cast<std::ptrdiff_t>(y) * target.pitch;
-        auto* out = reinterpret_cast<std::uint32_t*>(rowBytes) + area.left;
-        for (int x = 0; x < area.width; ++x, in += 3) {
-            out[x] = (static_cast<std::uint32_t>(in[0]) << f.Rshift) |
-                     (static_cast<std::uint32_t>(in[1]) << f.Gshift) |
-                     (static_cast<std::uint32_t>(in[2]) << f.Bshift) | opaque;
+        auto* out = reinterpret_cast<std::uint32_t*>(SurfaceRow(target, y * scale) + offset);
+        if (scale == 1) {
+            for (int x = 0; x < area.width; ++x, in += 3) {
+                out[x] = (static_cast<std::uint32_t>(in[0]) << f.Rshift) |
+                         (static_cast<std::uint32_t>(in[1]) << f.Gshift) |
+                         (static_cast<std::uint32_t>(in[2]) << f.Bshift) | opaque;
+            }
+            continue;
         }
+        for (int x = 0; x < area.width; ++x, in += 3) {
+            const std::uint32_t pixel = (static_cast<std::uint32_t>(in[0]) << f.Rshift) |
+                                        (static_cast<std::uint32_t>(in[1]) << f.Gshift) |
+                                        (static_cast<std::uint32_t>(in[2]) << f.Bshift) | opaque;
+            for (int k = 0; k < scale; ++k) {
+                *out++ = pixel;
+            }
+        }
+        RepeatRow(target, y * scale, scale, offset, bytes);
     }
 }
 
 // Any other format (16-bit, 24-bit, palettes) goes through SDL's own mapping, one pixel at a time.
-void CopyRowsGeneric(const ui::Bitmap& source, const ui::Rect& area, SDL_Surface& target) {
+void CopyRowsGeneric(const ui::Bitmap& source, const ui::Rect& area, SDL_Surface& target, int scale) {
     const int bytesPerPixel = target.format->BytesPerPixel;
+    const auto offset = static_cast<std::size_t>(area.left) * static_cast<std::size_t>(scale * bytesPerPixel);
+    const auto bytes = static_cast<std::size_t>(area.width) * static_cast<std::size_t>(scale * bytesPerPixel);
     for (int y = area.top; y < area.Bottom(); ++y) {
         const std::uint8_t* in = source.Row(y) + area.left * 3;
-        auto* out = static_cast<std::uint8_t*>(target.pixels) +
-                    static_cast<std::ptrdiff_t>(y) * target.pitch +
-                    static_cast<std::ptrdiff_t>(area.left) * bytesPerPixel;
-        for (int x = 0; x < area.width; ++x, in += 3, out += bytesPerPixel) {
+        auto* out = SurfaceRow(target, y * scale) + offset;
+        for (int x = 0; x < area.width; ++x, in += 3) {
             const std::uint32_t pixel = SDL_MapRGB(target.format, in[0], in[1], in[2]);
-            if (SDL_BYTEORDER == SDL_LIL_ENDIAN) {
-                std::memcpy(out, &pixel, static_cast<std::size_t>(bytesPerPixel));
-            } else {
-                std::memcpy(out, reinterpret_cast<const std::uint8_t*>(&pixel) + (4 - bytesPerPixel),
-                            static_cast<std::size_t>(bytesPerPixel));
+            for (int k = 0; k < scale; ++k, out += bytesPerPixel) {
+                if (SDL_BYTEORDER == SDL_LIL_ENDIAN) {
+                    std::memcpy(out, &pixel, static_cast<std::size_t>(bytesPerPixel));
+                } else {
+                    std::memcpy(out, reinterpret_cast<const std::uint8_t*>(&pixel) + (4 - bytesPerPixel),
+                                static_cast<std::size_t>(bytesPerPixel));
+                }
             }
         }
+        RepeatRow(target, y * scale, scale, offset, bytes);
     }
 }
 
@@ -55,8 +83,10 @@ bool IsPlain32Bit(const SDL_PixelFormat& f) {
 
 }  // namespace
 
-ui::Rect CopyToSurface(const ui::Bitmap& source, const ui::Rect& area, SDL_Surface& target) {
-    const ui::Rect clipped = area.Intersect(source.Bounds()).Intersect({0, 0, target.w, target.h});
+ui::Rect CopyToSurface(const ui::Bitmap& source, const ui::Rect& area, SDL_Surface& target, int scale) {
+    scale = std::max(scale, 1);
+    const ui::Rect clipped =
+        area.Intersect(source.Bounds()).Intersect({0, 0, target.w / scale, target.h / scale});
     if (clipped.Empty())
         return {};
 
@@ -64,13 +94,13 @@ ui::Rect CopyToSurface(const ui::Bitmap& source, const ui::Rect& area, SDL_Surfa
     if (mustLock && SDL_LockSurface(&target) != 0)
         return {};
     if (IsPlain32Bit(*target.format)) {
-        CopyRows32(source, clipped, target);
+        CopyRows32(source, clipped, target, scale);
     } else {
-        CopyRowsGeneric(source, clipped, target);
+        CopyRowsGeneric(source, clipped, target, scale);
     }
     if (mustLock)
         SDL_UnlockSurface(&target);
-    return clipped;
+    return {clipped.left * scale, clipped.top * scale, clipped.width * scale, clipped.height * scale};
 }
 
 }  // namespace bp::platform::sdl

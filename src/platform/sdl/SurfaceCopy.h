@@ -9,9 +9,10 @@
 
 namespace bp::platform::sdl {
 
-// Converts the pixels of area (framebuffer coordinates, same in the surface) from source into target.
-// The area is clipped to both the bitmap and the surface; returns the part actually copied, which may be
-// empty. The surface must not need locking or must be lockable.
-ui::Rect CopyToSurface(const ui::Bitmap& source, const ui::Rect& area, SDL_Surface& target);
+// Converts the pixels of area (framebuffer coordinates) from source into target, each pixel enlarged to a
+// scale x scale square (nearest neighbour; scale 1 copies pixel for pixel). The area is clipped to both
+// the bitmap and the surface; returns the part of the surface actually written, which may be empty. The
+// surface must not need locking or must be lockable.
+ui::Rect CopyToSurface(const ui::Bitmap& source, const ui::Rect& area, SDL_Surface& target, int scale = 1);
 
 }  // namespace bp::platform::sdl

@@ -205,6 +205,52 @@ TEST_F(SdlBackendTest, PresentShowsTheWholeFrameFirstThenOnlyTheDirtyRectangles)
     EXPECT_EQ(pixel(7, 5), (ui::Color{0, 0, 250}));
 }
 
+// At scale 2 the toolkit keeps its own pixels: the window is twice its bounds, a present fills 2 x 2
+// squares, mouse positions come back halved and the work area is the screen's halved.
+TEST_F(SdlBackendTest, ScaledWindowsShowEnlargedPixelsAndHalveMousePositions) {
+    backend_->SetScale(2);
+    const ui::WindowId scaled = backend_->CreateWindow("scaled", {0, 0, 4, 3}, true);
+    backend_->ShowWindow(scaled, true);
+    SDL_Window* handle = SDL_GetWindowFromID(scaled);
+    ASSERT_NE(handle, nullptr);
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(handle, &width, &height);
+    EXPECT_EQ(width, 8);
+    EXPECT_EQ(height, 6);
+
+    ui::Bitmap frame(4, 3);
+    frame.Fill({10, 20, 30});
+    frame.SetPixel(1, 2, {250, 0, 0});
+    backend_->Present(scaled, frame, {});
+    SDL_Surface* surface = SDL_GetWindowSurface(handle);
+    ASSERT_NE(surface, nullptr);
+    for (int y = 0; y < 6; ++y) {
+        for (int x = 0; x < 8; ++x) {
+            std::uint32_t v = 0;
+            std::memcpy(&v, static_cast<std::uint8_t*>(surface->pixels) + y * surface->pitch + x * 4, 4);
+            ui::Color c;
+            SDL_GetRGB(v, surface->format, &c.r, &c.g, &c.b);
+            const bool red = x / 2 == 1 && y / 2 == 2;
+            const ui::Color expected = red ? ui::Color{250, 0, 0} : ui::Color{10, 20, 30};
+            EXPECT_EQ(c, expected) << x << "," << y;
+        }
+    }
+
+    Drain();
+    SDL_Event press = Button(true, SDL_BUTTON_LEFT, 7, 5);
+    press.button.windowID = scaled;
+    Push(press);
+    const ui::Event down = Next();
+    EXPECT_EQ(down.x, 3);
+    EXPECT_EQ(down.y, 2);
+
+    const ui::Rect screen = backend_->ScreenWorkArea();
+    const ui::Rect area = backend_->WorkArea();
+    EXPECT_EQ(area.width, screen.width / 2);
+    EXPECT_EQ(area.height, screen.height / 2);
+}
+
 // Without a display SDL would settle for a driver that shows nothing, and the game would run unseen.
 TEST(SdlBackendStartTest, NoDisplayIsAClearErrorNotAnInvisibleWindow) {
     struct SavedVariable {

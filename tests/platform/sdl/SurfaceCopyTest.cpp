@@ -94,6 +94,28 @@ TEST_P(SurfaceCopyTest, RectanglesOutsideCopyNothing) {
     }
 }
 
+// Enlarged copies: each pixel of the area becomes a scale x scale square at scale times its position,
+// and clipping works on the enlarged surface (a partial square at the edge is not drawn).
+TEST_P(SurfaceCopyTest, EnlargesEachPixelToASquare) {
+    const ui::Bitmap source = Pattern(5, 4);
+    for (const int scale : {2, 3}) {
+        SurfacePtr surface = MakeSurface(4 * scale + 1, 3 * scale, GetParam());
+        // Reaches past the surface at the bottom: rows 1 and 2 of the bitmap are copied, row 3 is not.
+        const ui::Rect area{1, 1, 3, 5};
+        EXPECT_EQ(CopyToSurface(source, area, *surface, scale),
+                  (ui::Rect{scale, scale, 3 * scale, 2 * scale}));
+        for (int y = 0; y < surface->h; ++y) {
+            for (int x = 0; x < surface->w; ++x) {
+                const ui::Point from{x / scale, y / scale};
+                const bool copied = x < 4 * scale && area.Intersect({0, 0, 5, 3}).Contains(from);
+                const ui::Color expected = copied ? source.Pixel(from.x, from.y) : kPaper;
+                ASSERT_EQ(ReadPixel(*surface, x, y), Through(*surface, expected))
+                    << "scale " << scale << " at " << x << "," << y;
+            }
+        }
+    }
+}
+
 // The 32-bit formats X11 windows use, one with an alpha channel, and the slower generic formats.
 INSTANTIATE_TEST_SUITE_P(Formats, SurfaceCopyTest,
                          ::testing::Values(SDL_PIXELFORMAT_RGB888, SDL_PIXELFORMAT_BGR888,

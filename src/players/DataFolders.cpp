@@ -1,0 +1,151 @@
+// Choosing the shipped and the user data folders, and finding files across the two.
+#include "players/DataFolders.h"
+
+#include <filesystem>
+#include <set>
+#include <system_error>
+
+#include "levels/FolderList.h"
+#include "players/DataFileError.h"
+#include "players/Settings.h"
+
+namespace bp::players {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string WithSlash(std::string folder) {
+    if (folder.empty() || folder.back() != '/') {
+        folder.push_back('/');
+    }
+    return folder;
+}
+
+bool IsFolder(const std::string& path) {
+    std::error_code ec;
+    return fs::is_directory(path, ec);
+}
+
+bool IsFile(const std::string& path) {
+    std::error_code ec;
+    return fs::exists(path, ec) && !fs::is_directory(path, ec);
+}
+
+std::string ContentPath(const std::string& base, std::string_view folder, std::string_view fileName) {
+    std::string path = base;
+    path.append(folder).append("/").append(fileName);
+    return path;
+}
+
+void MakeFolder(const std::string& path) {
+    std::error_code ec;
+    fs::create_directories(path, ec);
+    if (ec || !IsFolder(path)) {
+        throw DataFileError("Cannot make the data folder " + path + ": " +
+                            (ec ? ec.message() : std::string("a file of that name is in the way")));
+    }
+}
+
+}  // namespace
+
+DataFolders::DataFolders(std::string programFolder)
+    : shipped_(WithSlash(std::move(programFolder))), user_(shipped_) {}
+
+DataFolders::DataFolders(std::string shippedFolder, std::string userFolder)
+    : shipped_(WithSlash(std::move(shippedFolder))), user_(WithSlash(std::move(userFolder))) {}
+
+std::string DataFolders::WritableFile(std::string_view name) const {
+    return user_ + std::string(name);
+}
+
+std::string DataFolders::ShippedFile(std::string_view relativePath) const {
+    return shipped_ + std::string(relativePath);
+}
+
+std::vector<std::string> DataFolders::List(std::string_view folder, std::string_view mask) const {
+    const std::string sub = std::string(folder) + "/";
+    std::vector<std::string> names;
+    if (!IsPortable()) {
+        names = levels::ListFolder(user_ + sub, std::string(mask));
+    }
+    const std::set<std::string> own(names.begin(), names.end());
+    for (std::string& name : levels::ListFolder(shipped_ + sub, std::string(mask))) {
+        if (!own.contains(name)) {
+            names.push_back(std::move(name));
+        }
+    }
+    return names;
+}
+
+std::string DataFolders::Find(std::string_view folder, std::string_view fileName) const {
+    // Only a plain file name is looked for in the player's folder; anything else keeps the shipped path,
+    // where the reader refuses it as before.
+    const bool plainName = fileName.find('/') == std::string_view::npos && fileName != "." &&
+                           fileName != ".." && !fileName.empty();
+    if (!IsPortable() && plainName) {
+        std::string own = ContentPath(user_, folder, fileName);
+        if (IsFile(own)) {
+            return own;
+        }
+    }
+    return ContentPath(shipped_, folder, fileName);
+}
+
+std::string DataFolders::LevelSetPath(std::string_view setName) const {
+    const std::string name(setName);
+    if (!IsSafeLevelSetName(name)) {
+        return ContentPath(shipped_, "Levels", name + ".slc");
+    }
+    return Find("Levels", name + ".slc");
+}
+
+std::string DataFolders::LevelSetSideFile(std::string_view setName, std::string_view extension) const {
+    const std::string name(setName);
+    if (!IsSafeLevelSetName(name)) {
+        return ContentPath(shipped_, "Levels", name + std::string(extension));
+    }
+    return Find("Levels", name + std::string(extension));
+}
+
+void DataFolders::PrepareUserFolder() const {
+    if (IsPortable()) {
+        return;
+    }
+    MakeFolder(user_);
+    for (const char* sub : {"Levels", "Skins", "Voice"}) {
+        MakeFolder(user_ + sub);
+    }
+}
+
+DataFolders ChooseDataFolders(const DataFolderInputs& inputs) {
+    const std::string executable = WithSlash(inputs.executableFolder);
+    std::string shipped = executable;
+    bool besideExecutable = IsFolder(executable + "Levels");
+    if (!besideExecutable) {
+        const std::string installed = executable + "../share/ballpush/";
+        if (IsFolder(installed + "Levels")) {
+            shipped = fs::path(installed).lexically_normal().string();
+        }
+    }
+    if (inputs.dataDir.empty() && besideExecutable && inputs.executableFolderWritable) {
+        return DataFolders(shipped);
+    }
+
+    std::string user;
+    if (!inputs.dataDir.empty()) {
+        std::error_code ec;
+        const fs::path absolute = fs::absolute(inputs.dataDir, ec);
+        user = ec ? inputs.dataDir : absolute.lexically_normal().string();
+    } else if (!inputs.xdgDataHome.empty() && inputs.xdgDataHome.front() == '/') {
+        user = WithSlash(inputs.xdgDataHome) + "ballpush";
+    } else if (!inputs.home.empty()) {
+        user = WithSlash(inputs.home) + ".local/share/ballpush";
+    } else {
+        throw DataFileError(
+            "Cannot tell where to keep your data: neither XDG_DATA_HOME nor HOME is set (use --data-dir)");
+    }
+    return DataFolders(shipped, user);
+}
+
+}  // namespace bp::players
