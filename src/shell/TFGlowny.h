@@ -13,6 +13,7 @@
 #include "render/TFStatystyka.h"
 #include "render/TileSheets.h"
 #include "shell/GameSound.h"
+#include "shell/PlayAssistant.h"
 #include "shell/SkinLoader.h"
 #include "ui/Application.h"
 #include "ui/Button.h"
@@ -39,6 +40,7 @@ class TFGlowny : public core::Host {
     render::TFStatystyka& Statistics() { return FStatystyka; }
     core::Game& Game() { return game_; }
     SkinLoader& Skins() { return skins_; }
+    PlayAssistant& Assistant() { return assistant_; }
 
     // ---- life ----------------------------------------------------------------------------------
     void StartUp();
@@ -48,10 +50,16 @@ class TFGlowny : public core::Host {
     // ---- core::Host ----------------------------------------------------------------------------
     void DrawFloorCell(core::CellPos cell) override { renderer_.DrawFloorCell(cell); }
     void DrawHoleCell(core::CellPos cell) override { renderer_.DrawHoleCell(cell); }
-    void DrawBallCell(core::CellPos cell) override { renderer_.DrawBallCell(cell); }
+    void DrawBallCell(core::CellPos cell) override {
+        renderer_.DrawBallCell(cell);
+        assistant_.BallDrawn(cell);
+    }
     void DrawKeeperCell(core::CellPos cell) override { renderer_.DrawKeeperCell(cell); }
     void ClearBoardArea() override { renderer_.ClearBoardArea(); }
-    void DrawBoard() override { renderer_.DrawBoard(); }
+    void DrawBoard() override {
+        renderer_.DrawBoard();
+        assistant_.BoardDrawn();
+    }
     void ProcessMessages() override { app_.ProcessMessages(); }
     void Sleep(std::int32_t milliseconds) override { app_.Sleep(milliseconds); }
     void PlayCue(core::Cue cue) override { sound_.PlayCue(cue); }
@@ -130,6 +138,7 @@ class TFGlowny : public core::Host {
     core::Game game_;
     render::SkinBitmaps bitmaps_;
     render::BoardRenderer renderer_;
+    PlayAssistant assistant_;
     SkinLoader skins_;
     ui::Timer TTop;
     ui::Timer TDown;
