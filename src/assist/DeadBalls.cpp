@@ -40,7 +40,8 @@ const solver::PushGraph& DeadBallWatch::GraphFor(const core::Board& board) {
 
 std::vector<core::CellPos> DeadBallWatch::DeadBalls(const core::Board& board) {
     std::vector<core::CellPos> dead;
-    if (board.width < 1 || board.height < 1 || board.width > core::kGridSize || board.height > core::kGridSize) {
+    if (board.width < 1 || board.height < 1 || board.width > core::kGridSize ||
+        board.height > core::kGridSize) {
         return dead;
     }
     balls_.clear();

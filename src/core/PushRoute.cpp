@@ -37,7 +37,9 @@ Direction Opposite(Direction d) {
 struct Cost {
     std::int32_t pushes = std::numeric_limits<std::int32_t>::max();
     std::int32_t moves = 0;
-    friend bool operator<(Cost a, Cost b) { return std::tie(a.pushes, a.moves) < std::tie(b.pushes, b.moves); }
+    friend bool operator<(Cost a, Cost b) {
+        return std::tie(a.pushes, a.moves) < std::tie(b.pushes, b.moves);
+    }
     friend bool operator>(Cost a, Cost b) { return b < a; }
 };
 
@@ -102,8 +104,8 @@ struct Node {
 }  // namespace
 
 std::optional<std::vector<Direction>> FindPushRoute(const Board& board, CellPos ball, CellPos target) {
-    if (!board.InLevel(ball) || !board.InLevel(target) || ball == target || board.Code(ball) != CellCode::Ball ||
-        !board.InLevel(board.keeper)) {
+    if (!board.InLevel(ball) || !board.InLevel(target) || ball == target ||
+        board.Code(ball) != CellCode::Ball || !board.InLevel(board.keeper)) {
         return std::nullopt;
     }
     // The scratch board holds the other balls and the walls; the keeper and the moved ball are placed by
@@ -161,8 +163,8 @@ std::optional<std::vector<Direction>> FindPushRoute(const Board& board, CellPos 
         placeBall(cell);
         const MoveCheck check = CanMoveFrom(scratch, keeper, push);
         if (check.allowed && check.push) {
-            offer(Node{IndexOf(Neighbour(cell, push)), node.side}.Id(),
-                  Cost{cost.pushes + 1, cost.moves + 1}, id);
+            offer(Node{IndexOf(Neighbour(cell, push)), node.side}.Id(), Cost{cost.pushes + 1, cost.moves + 1},
+                  id);
         }
         walks.Flood(keeper);
         for (std::size_t side = 0; side < 4; ++side) {

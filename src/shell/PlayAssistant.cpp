@@ -20,7 +20,10 @@ bool Holds(const std::vector<core::CellPos>& cells, core::CellPos cell) {
 
 PlayAssistant::PlayAssistant(ui::Application& app, core::Game& game, ui::Image& boardPicture,
                              render::BoardRenderer& renderer)
-    : app_(app), game_(game), picture_(boardPicture), renderer_(renderer),
+    : app_(app),
+      game_(game),
+      picture_(boardPicture),
+      renderer_(renderer),
       self_(std::make_shared<PlayAssistant*>(this)) {
     // The worker may only queue a message; the answer is acted on by the window thread.
     notification_ = app_.RegisterNotification([self = self_] {
@@ -122,9 +125,10 @@ void PlayAssistant::HintFinished() {
     worker_.join();
     app_.SetScreenCursor(ui::CursorKind::Default);
     const assist::Hint hint = answer_;
-    // An answer for a position the player has left meanwhile is dropped.
-    if (hint.cancelled || game_.levelStarts != askedLevelStart_ || !(game_.board == askedBoard_) ||
-        !game_.state.playAllowed) {
+    // A cancelled hint shows nothing, even when the answer was already on its way; so is an answer for a
+    // position the player has left meanwhile.
+    if (hint.cancelled || cancel_.load() || game_.levelStarts != askedLevelStart_ ||
+        !(game_.board == askedBoard_) || !game_.state.playAllowed) {
         return;
     }
     const int language = game_.settings.Language;

@@ -71,11 +71,17 @@ TEST(DeadBallWatch, FindsDeadCellsAndFrozenBallsOffHoles) {
         {"a ball in a corner", {"######", "#$  .#", "#  @ #", "######"}, {{2, 2}}},
         {"a ball on a hole in a corner is fine", {"#####", "#* @#", "#####"}, {}},
         {"a ball along a wall with a hole on it can still go", {"######", "# $ .#", "#  @ #", "######"}, {}},
-        {"a ball along a wall without a hole", {"#######", "# $   #", "#  @  #", "#  .  #", "#######"}, {{3, 2}}},
-        {"two balls side by side against a wall", {"########", "# $$ ..#", "#  @   #", "#      #", "########"},
+        {"a ball along a wall without a hole",
+         {"#######", "# $   #", "#  @  #", "#  .  #", "#######"},
+         {{3, 2}}},
+        {"two balls side by side against a wall",
+         {"########", "# $$ ..#", "#  @   #", "#      #", "########"},
          {{3, 2}, {4, 2}}},
-        {"a frozen pair, one on its hole", {"########", "# *$  .#", "#  @   #", "#      #", "########"}, {{4, 2}}},
-        {"a square of four balls", {"########", "#      #", "# $$ @ #", "# $$ ..#", "#    ..#", "########"},
+        {"a frozen pair, one on its hole",
+         {"########", "# *$  .#", "#  @   #", "#      #", "########"},
+         {{4, 2}}},
+        {"a square of four balls",
+         {"########", "#      #", "# $$ @ #", "# $$ ..#", "#    ..#", "########"},
          {{3, 3}, {3, 4}, {4, 3}, {4, 4}}},
         {"open play", {"########", "#      #", "# $ $@ #", "#  ..  #", "########"}, {}},
         {"a spare ball may rest anywhere", {"######", "#$  .#", "#  $@#", "######"}, {}},
@@ -95,7 +101,8 @@ TEST(DeadBallWatch, NoWarningAlongTheShippedSolutions) {
         if (entry.path().extension() != ".slc") {
             continue;
         }
-        std::ifstream solutions(root / "tools" / "levels" / "solutions" / (entry.path().stem().string() + ".txt"));
+        std::ifstream solutions(root / "tools" / "levels" / "solutions" /
+                                (entry.path().stem().string() + ".txt"));
         std::string line;
         DeadBallWatch watch;
         while (std::getline(solutions, line)) {
@@ -160,8 +167,8 @@ TEST(FindHint, UnsolvableAndCancelled) {
     EXPECT_EQ(FindHint(stuck, 10.0, nullptr).status, HintStatus::Unsolvable);
 
     const std::atomic<bool> cancel{true};
-    const Hint cancelled = FindHint(BoardFromRows({"########", "#      #", "# @$ . #", "#      #", "########"}),
-                                    10.0, &cancel);
+    const Hint cancelled =
+        FindHint(BoardFromRows({"########", "#      #", "# @$ . #", "#      #", "########"}), 10.0, &cancel);
     EXPECT_EQ(cancelled.status, HintStatus::NotFound);
     EXPECT_TRUE(cancelled.cancelled);
 }

@@ -11,8 +11,8 @@
 namespace bp::core {
 namespace {
 
-using testing::BoardGame;
 using testing::BoardFromRows;
+using testing::BoardGame;
 
 // The route as letters (lower case a step, upper case a push), replayed on a copy with the key rules:
 // a move the keys refuse shows as '!'.
@@ -37,11 +37,7 @@ std::string Letters(Board board, const std::vector<Direction>& route) {
 }
 
 const std::vector<std::string> kRoom{
-    "########",
-    "#      #",
-    "# @$   #",
-    "#      #",
-    "########",
+    "########", "#      #", "# @$   #", "#      #", "########",
 };
 
 TEST(FindPushRoute, FewestPushesThenFewestMoves) {
@@ -56,17 +52,27 @@ TEST(FindPushRoute, FewestPushesThenFewestMoves) {
         {"round a corner, the keeper changes side", kRoom, {4, 3}, {6, 4}, "RRurD"},
         {"back against the push", kRoom, {4, 3}, {3, 3}, "urrdL"},
         {"onto a hole", {"########", "#      #", "# @$  .#", "#      #", "########"}, {4, 3}, {7, 3}, "RRR"},
-        {"around another ball", {"#######", "#     #", "#@$$  #", "#     #", "#######"}, {3, 3}, {5, 4}, "urDldRR"},
-        {"a ball against a wall never leaves it", {"#######", "#     #", "#$@   #", "#     #", "#######"},
+        {"around another ball",
+         {"#######", "#     #", "#@$$  #", "#     #", "#######"},
+         {3, 3},
+         {5, 4},
+         "urDldRR"},
+        {"a ball against a wall never leaves it",
+         {"#######", "#     #", "#$@   #", "#     #", "#######"},
          {2, 3},
          {4, 3},
          nullptr},
-        {"the keeper cannot reach the ball", {"#######", "#@#   #", "###$  #", "#     #", "#######"},
+        {"the keeper cannot reach the ball",
+         {"#######", "#@#   #", "###$  #", "#     #", "#######"},
          {4, 3},
          {5, 3},
          nullptr},
         {"onto a wall", kRoom, {4, 3}, {8, 3}, nullptr},
-        {"onto another ball", {"#######", "#     #", "#@$ $ #", "#     #", "#######"}, {3, 3}, {5, 3}, nullptr},
+        {"onto another ball",
+         {"#######", "#     #", "#@$ $ #", "#     #", "#######"},
+         {3, 3},
+         {5, 3},
+         nullptr},
         {"from a cell without a ball", kRoom, {5, 3}, {6, 3}, nullptr},
         {"onto itself", kRoom, {4, 3}, {4, 3}, nullptr},
     };
