@@ -10,6 +10,7 @@ namespace bp::shell::testing {
 namespace {
 
 const std::vector<std::string> kOneBall{"########", "#      #", "# @$ . #", "#      #", "########"};
+const std::vector<std::string> kHoleInCorner{"########", "#.     #", "# @$   #", "#      #", "########"};
 const std::vector<std::string> kTwoBalls{"########", "#      #", "# @$ . #",
                                          "#  $ . #", "#      #", "########"};
 // Pushing the ball left puts it against a wall with no hole: it is dead.
@@ -52,7 +53,7 @@ class PlayAssistTest : public ShellTest {
 };
 
 TEST_F(PlayAssistTest, DragPushesTheBallAlongTheRouteAndEachStepUndoes) {
-    StartWith({kOneBall, kOneBall});
+    StartWith({kHoleInCorner, kOneBall});
     const core::Board start = Game().board;
     Drag({4, 3}, {6, 4});
     EXPECT_EQ(Game().board.Code({6, 4}), core::CellCode::Ball);
@@ -75,7 +76,7 @@ TEST_F(PlayAssistTest, DragPushesTheBallAlongTheRouteAndEachStepUndoes) {
     Drag({3, 4}, {3, 4});
     EXPECT_EQ(Game().board.keeper, (core::CellPos{3, 4}));
 
-    Drag({4, 3}, {6, 3});  // into the hole: the level is solved
+    Drag({4, 3}, {2, 2});  // into the hole: the level is solved
     EXPECT_EQ(Game().state.currentLevel, 2);
 }
 
@@ -138,7 +139,7 @@ TEST_F(PlayAssistTest, DeadBallsAreMarkedUntilUndoAndHintSaysSo) {
     backend->ClearPresents();
     Key(ui::vk::kLeft);
     ASSERT_EQ(Game().board.Code({2, 3}), core::CellCode::Ball);
-    EXPECT_EQ(window->Assistant().MarkedBalls(), std::vector<core::CellPos>{{2, 3}});
+    EXPECT_EQ(window->Assistant().MarkedBalls(), (std::vector<core::CellPos>{{2, 3}}));
     EXPECT_EQ(CentreOf({2, 3}), render::kDeadMarkColour);
     // The mark stays inside the ball's cell: the step presents no more than the cells it changed.
     ui::Rect changed;
