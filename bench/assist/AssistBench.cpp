@@ -46,10 +46,8 @@ void HintOn(benchmark::State& state, const Board& board) {
         hint = bp::assist::FindHint(board, bp::assist::kHintSeconds, nullptr);
         benchmark::DoNotOptimize(hint.pushesLeft);
     }
-    if (hint.status != bp::assist::HintStatus::Push) {
-        state.SkipWithError("no hint within the budget");
-        return;
-    }
+    // Running out of the budget is an answer too ("no hint found in time"); the counters tell which.
+    state.counters["found"] = hint.status == bp::assist::HintStatus::Push ? 1 : 0;
     state.counters["pushes"] = hint.pushesLeft;
 }
 

@@ -37,7 +37,9 @@ Hint FindHint(const core::Board& board, double seconds, const std::atomic<bool>*
         hint.status = HintStatus::Unsolvable;
         return hint;
     }
-    if (result.status != solver::SolveStatus::Solved) {
+    // A line found when the budget ran out before the fewest pushes were proven may start with a push
+    // that a better line would not make: no hint rather than a wrong one.
+    if (result.status != solver::SolveStatus::Solved || !result.pushOptimal) {
         return hint;
     }
     // Follow the keeper's steps up to the first push.

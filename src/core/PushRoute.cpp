@@ -43,38 +43,59 @@ struct Cost {
     friend bool operator>(Cost a, Cost b) { return b < a; }
 };
 
-// Keeper walks on a board that holds the moved ball wherever the search has put it: a flood with the
-// key rules' step bounds, keeping the way back to reconstruct the steps.
+// Keeper walks around the other balls and the moved one: a flood with the arrow keys' step bounds,
+// keeping the way back to reconstruct the steps. The steps the walls, the bounds and the fixed balls allow
+// are worked out once; only the moved ball changes between floods.
 class KeeperWalks {
   public:
-    explicit KeeperWalks(const Board& scratch) : board_(scratch) {}
+    // `fixed` holds the walls and the balls that stay; the moved ball and the keeper are not on it.
+    explicit KeeperWalks(const Board& fixed) {
+        for (std::int32_t index = 0; index < kCells; ++index) {
+            const CellPos cell = CellOf(index);
+            for (std::size_t d = 0; d < 4; ++d) {
+                const MoveCheck check = CanMoveFrom(fixed, cell, kDirections[d]);
+                open_[static_cast<std::size_t>(index)][d] = check.allowed && !check.push;
+            }
+        }
+    }
 
-    // Distances from `from` to every cell (kNone when unreached) with the step that reached each.
-    void Flood(CellPos from) {
-        distance_.fill(kNone);
+    // Distances from `from` with the moved ball on `ball`, far enough to reach every cell of `wanted`
+    // that can be reached (the flood stops once they all are).
+    void Flood(CellPos from, CellPos ball, const std::vector<CellPos>& wanted) {
+        ++stamp_;
         queue_.clear();
-        distance_[static_cast<std::size_t>(IndexOf(from))] = 0;
-        queue_.push_back(from);
-        for (std::size_t head = 0; head < queue_.size(); ++head) {
-            const CellPos cell = queue_[head];
-            const std::int32_t d = distance_[static_cast<std::size_t>(IndexOf(cell))];
-            for (Direction direction : kDirections) {
-                const MoveCheck check = CanMoveFrom(board_, cell, direction);
-                if (!check.allowed || check.push) {
+        Reach(IndexOf(from), 0, Direction::Left);
+        queue_.push_back(IndexOf(from));
+        const std::int32_t blocked = IndexOf(ball);
+        std::size_t missing = 0;
+        for (CellPos cell : wanted) {
+            missing += DistanceTo(cell) == kNone ? 1 : 0;
+        }
+        for (std::size_t head = 0; head < queue_.size() && missing > 0; ++head) {
+            const std::int32_t index = queue_[head];
+            const std::int32_t d = distance_[static_cast<std::size_t>(index)];
+            const CellPos cell = CellOf(index);
+            for (std::size_t k = 0; k < 4; ++k) {
+                if (!open_[static_cast<std::size_t>(index)][k]) {
                     continue;
                 }
-                const CellPos next = Neighbour(cell, direction);
-                auto& slot = distance_[static_cast<std::size_t>(IndexOf(next))];
-                if (slot == kNone) {
-                    slot = d + 1;
-                    step_[static_cast<std::size_t>(IndexOf(next))] = direction;
-                    queue_.push_back(next);
+                const std::int32_t next = IndexOf(Neighbour(cell, kDirections[k]));
+                if (next == blocked || Reached(next)) {
+                    continue;
+                }
+                Reach(next, d + 1, kDirections[k]);
+                queue_.push_back(next);
+                for (CellPos w : wanted) {
+                    missing -= IndexOf(w) == next ? 1 : 0;
                 }
             }
         }
     }
     std::int32_t DistanceTo(CellPos cell) const {
-        return Board::InGrid(cell) ? distance_[static_cast<std::size_t>(IndexOf(cell))] : kNone;
+        if (!Board::InGrid(cell) || !Reached(IndexOf(cell))) {
+            return kNone;
+        }
+        return distance_[static_cast<std::size_t>(IndexOf(cell))];
     }
     // The steps of the flood's route to `cell`, which must be reached.
     std::vector<Direction> StepsTo(CellPos cell) const {
@@ -88,10 +109,19 @@ class KeeperWalks {
     }
 
   private:
-    const Board& board_;
+    bool Reached(std::int32_t index) const { return seen_[static_cast<std::size_t>(index)] == stamp_; }
+    void Reach(std::int32_t index, std::int32_t distance, Direction step) {
+        seen_[static_cast<std::size_t>(index)] = stamp_;
+        distance_[static_cast<std::size_t>(index)] = distance;
+        step_[static_cast<std::size_t>(index)] = step;
+    }
+
+    std::array<std::array<bool, 4>, kCells> open_{};
+    std::array<std::uint32_t, kCells> seen_{};
+    std::uint32_t stamp_ = 0;
     std::array<std::int32_t, kCells> distance_{};
     std::array<Direction, kCells> step_{};
-    std::vector<CellPos> queue_;
+    std::vector<std::int32_t> queue_;
 };
 
 // A search node: the ball on a cell with the keeper beside it on the side it would push from.
@@ -132,9 +162,21 @@ std::optional<std::vector<Direction>> FindPushRoute(const Board& board, CellPos 
     };
     const auto placeBall = [&](CellPos cell) { scratch.SetCode(cell, CellCode::Ball); };
     const auto liftBall = [&](CellPos cell) { scratch.SetCode(cell, board.VacatedCode(cell)); };
+    // The free cells beside the ball, where the keeper may stand to push it.
+    std::vector<CellPos> sides;
+    const auto sidesOf = [&](CellPos cell) -> const std::vector<CellPos>& {
+        sides.clear();
+        for (Direction direction : kDirections) {
+            const CellPos side = Neighbour(cell, direction);
+            if (board.InLevel(side) && IsFree(scratch.Code(side))) {
+                sides.push_back(side);
+            }
+        }
+        return sides;
+    };
 
     placeBall(ball);
-    walks.Flood(board.keeper);
+    walks.Flood(board.keeper, ball, sidesOf(ball));
     for (std::size_t side = 0; side < 4; ++side) {
         const std::int32_t w = walks.DistanceTo(Neighbour(ball, Opposite(kDirections[side])));
         if (w != kNone) {
@@ -166,7 +208,7 @@ std::optional<std::vector<Direction>> FindPushRoute(const Board& board, CellPos 
             offer(Node{IndexOf(Neighbour(cell, push)), node.side}.Id(), Cost{cost.pushes + 1, cost.moves + 1},
                   id);
         }
-        walks.Flood(keeper);
+        walks.Flood(keeper, cell, sidesOf(cell));
         for (std::size_t side = 0; side < 4; ++side) {
             const std::int32_t w = walks.DistanceTo(Neighbour(cell, Opposite(kDirections[side])));
             if (side != node.side && w != kNone) {
@@ -199,7 +241,7 @@ std::optional<std::vector<Direction>> FindPushRoute(const Board& board, CellPos 
         }
         const CellPos side = Neighbour(cell, Opposite(kDirections[node.side]));
         placeBall(cell);
-        walks.Flood(keeper);
+        walks.Flood(keeper, cell, {side});
         const std::vector<Direction> steps = walks.StepsTo(side);
         liftBall(cell);
         route.insert(route.end(), steps.begin(), steps.end());
