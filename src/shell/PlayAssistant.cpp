@@ -92,7 +92,11 @@ void PlayAssistant::ReleaseBoard(core::PixelPos pixel) {
     }
     const core::CellPos ball = *pressedBall_;
     pressedBall_.reset();
-    core::DragBall(game_, ball, core::CellAtPixel(game_.placement, pixel));
+    // A release off the level drops the drag, as letting go outside a window would.
+    const core::CellPos target = core::CellAtPixel(game_.placement, pixel);
+    if (game_.board.InLevel(target)) {
+        core::DragBall(game_, ball, target);
+    }
 }
 
 // ---- hint ----------------------------------------------------------------------------------------

@@ -38,7 +38,8 @@ class PlayAssistant {
     // A left press on the board picture (its pixels): true when it lands on a ball while play is open,
     // which starts a drag instead of a walk.
     bool PressBoard(core::PixelPos pixel);
-    // The release that ends a drag: the ball is pushed to the cell under the pointer.
+    // The release that ends a drag: the ball is pushed to the cell under the pointer (nothing happens
+    // when that is outside the level).
     void ReleaseBoard(core::PixelPos pixel);
 
     // ---- hint ----------------------------------------------------------------------------------

@@ -69,6 +69,7 @@ TEST_F(PlayAssistTest, DragPushesTheBallAlongTheRouteAndEachStepUndoes) {
     sound.cues.clear();
     Drag({4, 3}, {4, 3});
     Drag({4, 3}, {1, 1});
+    Drag({4, 3}, {12, 3});  // let go off the level: dropped without a sound
     EXPECT_EQ(Game().board, start);
     EXPECT_EQ(sound.cues, std::vector<core::Cue>{core::Cue::Blond});
 
@@ -82,7 +83,13 @@ TEST_F(PlayAssistTest, DragPushesTheBallAlongTheRouteAndEachStepUndoes) {
 
 TEST_F(PlayAssistTest, HintsSolveTheLevelPushByPushAndAreCounted) {
     StartWith({kTwoBalls, kOneBall});
-    for (int pushes = 1; pushes <= 4; ++pushes) {
+    // The hourglass shows from the question until the answer is handled.
+    window->Assistant().StartHint();
+    EXPECT_EQ(backend->Cursor(), ui::CursorKind::Hourglass);
+    AwaitHint();
+    EXPECT_EQ(backend->Cursor(), ui::CursorKind::Default);
+    EXPECT_EQ(Game().state.pushCount, 1);
+    for (int pushes = 2; pushes <= 4; ++pushes) {
         Hint();
         EXPECT_EQ(Game().state.pushCount, pushes);
         if (pushes < 4) {
