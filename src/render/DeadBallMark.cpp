@@ -27,7 +27,7 @@ void DrawDeadBallMark(ui::Image& boardPicture, const core::BoardPlacement& place
     if (t < 4) {
         return;
     }
-    const int core = std::max(2, t / 8);
+    const int core = std::max(1, t / 8);
     const int margin = std::max(1, t / 5);
     const int edge = core + 2;
     // Drawn straight into the picture and reported once, clipped to the cell.
