@@ -38,6 +38,9 @@ struct GameState {
 
     MoveRecord lastMove{};
 
+    // Pushes made for the player by the hint key on the level in play; reset by every level start.
+    std::int32_t hintsUsed = 0;
+
     _Ruchy journal;
     std::int32_t journalCount = 0;
     std::int32_t journalCapacity = 0;

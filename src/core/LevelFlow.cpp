@@ -81,6 +81,7 @@ void StartLevel(Game& game, bool readHeader) {
     game.host.ClearBoardArea();
     game.host.DrawBoard();
     ClearJournal(game.state);
+    game.state.hintsUsed = 0;
     game.state.levelLoaded = true;
     game.state.playAllowed = true;
 }

@@ -54,7 +54,10 @@ Bounds BoundsFor(const Board& board, CellPos k, Direction direction) {
 }  // namespace
 
 MoveCheck CanMove(const Board& board, Direction direction) {
-    const CellPos k = board.keeper;
+    return CanMoveFrom(board, board.keeper, direction);
+}
+
+MoveCheck CanMoveFrom(const Board& board, CellPos k, Direction direction) {
     if (!board.InLevel(k)) {
         return {};
     }
@@ -139,23 +142,28 @@ void KeyMove(Game& game, Direction direction) {
     if (!guard.Acquired() || !game.state.playAllowed) {
         return;
     }
+    MakeKeyMove(game, direction);
+}
+
+bool MakeKeyMove(Game& game, Direction direction) {
     const MoveCheck check = CanMove(game.board, direction);
     if (!check.allowed) {
         if (game.settings.EffectsOn) {
             game.host.PlayCue(Cue::Blond);
         }
-        return;
+        return false;
     }
     const bool boardInPlay = MoveKeeper(game, direction, check.push);
     ++game.state.moveCount;
     if (!boardInPlay) {
-        return;
+        return false;
     }
     if (IsSolved(game.board)) {
         CompleteLevel(game);  // the solving move is not journaled: there is nothing to take back to
-    } else {
-        AppendJournal(game.state);
+        return false;
     }
+    AppendJournal(game.state);
+    return true;
 }
 
 }  // namespace bp::core

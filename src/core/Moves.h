@@ -24,6 +24,9 @@ struct MoveCheck {
 // May the keeper go this way, and would it push a ball. Changes nothing. The bounds are deliberately
 // lopsided (a step may reach column W but not row H; a pushed ball never reaches an edge row or column).
 MoveCheck CanMove(const Board& board, Direction direction);
+// The same check for a keeper standing on `keeper` (the board's own keeper cell is not consulted), for
+// searches that try the keeper in many places.
+MoveCheck CanMoveFrom(const Board& board, CellPos keeper, Direction direction);
 
 // Carries out one step the caller has checked, fills lastMove, counts a push and redraws the two or three
 // cells. A ball drawn into a hole sounds "Wstawil" when effects are on. Gives false when a command
@@ -37,6 +40,11 @@ bool IsSolved(const Board& board);
 // journaled or, when it solves the level, handed to the level completion. Does nothing while another
 // move is in progress.
 void KeyMove(Game& game, Direction direction);
+
+// The body of one arrow-key move for a caller that already holds moveInProgress: refused moves sound
+// "Blond" (effects on) and give false; a legal one is made, counted and journaled or completes the level.
+// Gives true only when the board is still in play afterwards (not replaced, not solved).
+bool MakeKeyMove(Game& game, Direction direction);
 
 // Asks for a redraw of a cell that now holds a ball, lets events run, and sounds "Wstawil" when the
 // ball stands in a hole and effects are on. Gives false when the board was replaced meanwhile.

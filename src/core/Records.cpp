@@ -56,6 +56,7 @@ SolveSummary RecordSolve(Game& game) {
     summary.level = game.state.currentLevel;
     summary.moves = result.moves;
     summary.pushes = result.pushes;
+    summary.hints = game.state.hintsUsed;
     const levels::ParTable par = ParOfSetInPlay(game);
     if (const auto found = par.find(summary.level); found != par.end()) {
         summary.par = found->second;

@@ -38,6 +38,18 @@ void TFGlowny::FormKeyDown(std::uint16_t& key, ui::ShiftState shift) {
         return;
     }
 
+    if (code == ui::vk::kEscape && assistant_.HintRunning()) {
+        key = 0;
+        assistant_.CancelHint();
+        return;
+    }
+    if (code == ui::vk::Letter('H') && shift.Keys() == ui::ShiftState() && !PMenuDlugie.Visible() &&
+        !PNowyGracz.Visible() && !PUstawienia.Visible() && !PKontynuacja.Visible()) {
+        key = 0;
+        assistant_.StartHint();
+        return;
+    }
+
     if (code == ui::vk::kReturn || code == ui::vk::kEscape || code == ui::vk::kUp || code == ui::vk::kDown) {
         if (code == ui::vk::kReturn) {
             // Only the first visible panel in this order takes the Enter.

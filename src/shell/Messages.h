@@ -1,5 +1,6 @@
-// The program's own message texts. They are Polish whatever the interface language, in Windows-1250 bytes
-// (a hex escape is closed by splitting the literal where a hex digit follows it).
+// The program's own message texts, in Windows-1250 bytes (a hex escape is closed by splitting the literal
+// where a hex digit follows it). They are Polish whatever the interface language, except the hint's
+// answers at the end, which follow it.
 #pragma once
 
 namespace bp::shell::messages {
@@ -29,5 +30,19 @@ inline constexpr const char* kDamagedStart =
 inline constexpr const char* kDamagedRecords =
     "Plik Records.dat by\xB3 uszkodzony: zachowano pe\xB3ne wpisy, a kopi\xEA pliku zapisano jako "
     "Records.dat.bak";
+
+// The hint's answers, in the interface language: index 0 Polish, 1 English.
+struct LanguageText {
+    const char* polish;
+    const char* english;
+    const char* In(int language) const { return language == 0 ? polish : english; }
+};
+inline constexpr LanguageText kHintTitle{"Podpowied\x9F", "Hint"};
+inline constexpr LanguageText kNoLongerSolvable{
+    "Tego poziomu nie da si\xEA ju\xBF u\xB3o\xBFy\xE6. Cofnij ruchy (Backspace) albo zacznij poziom od "
+    "nowa (Alt+R).",
+    "This level can no longer be solved. Take back moves (Backspace) or restart the level (Alt+R)."};
+inline constexpr LanguageText kNoHintInTime{"Nie znaleziono podpowiedzi w wyznaczonym czasie.",
+                                            "No hint was found in time."};
 
 }  // namespace bp::shell::messages

@@ -35,6 +35,7 @@ TFGlowny::TFGlowny(ui::Application& app, players::DataFolders folders, GameSound
       FStatystyka(app),
       game_(*this, std::move(folders)),
       renderer_(FGlowny.Find<ui::Image>("ImTlo"), game_, bitmaps_),
+      assistant_(app, game_, FGlowny.Find<ui::Image>("ImTlo"), renderer_),
       skins_(app, FGlowny, FStatystyka.Form(), bitmaps_, game_),
       TTop(app, "TTop"),
       TDown(app, "TDown"),
@@ -104,7 +105,17 @@ void TFGlowny::WireEvents() {
     LMinimize.OnClick = [this] { LMinimizeClick(); };
     LClose.OnClick = [this] { LCloseClick(); };
     ImTlo.OnClick = [this] { ImTloClick(); };
-    ImTlo.OnMouseDown = [this](ui::MouseButton, ui::ShiftState, int x, int y) { ImTloMouseDown(x, y); };
+    ImTlo.OnMouseDown = [this](ui::MouseButton button, ui::ShiftState, int x, int y) {
+        // A left press on a ball starts a drag; any other press walks as it always has.
+        if (button != ui::MouseButton::Left || !assistant_.PressBoard({x, y})) {
+            ImTloMouseDown(x, y);
+        }
+    };
+    ImTlo.OnMouseUp = [this](ui::MouseButton button, ui::ShiftState, int x, int y) {
+        if (button == ui::MouseButton::Left) {
+            assistant_.ReleaseBoard({x, y});
+        }
+    };
     ImNowyGracz.OnClick = [this] { BAnulujNowyGraczClick(); };
     ImUstawienia.OnClick = [this] { ImUstawieniaClick(); };
 

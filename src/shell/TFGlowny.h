@@ -13,6 +13,7 @@
 #include "render/TFStatystyka.h"
 #include "render/TileSheets.h"
 #include "shell/GameSound.h"
+#include "shell/PlayAssistant.h"
 #include "shell/RecordsView.h"
 #include "shell/SkinLoader.h"
 #include "shell/SolvedBanner.h"
@@ -43,6 +44,7 @@ class TFGlowny : public core::Host {
     render::TFStatystyka& Statistics() { return FStatystyka; }
     core::Game& Game() { return game_; }
     SkinLoader& Skins() { return skins_; }
+    PlayAssistant& Assistant() { return assistant_; }
 
     // ---- life ----------------------------------------------------------------------------------
     void StartUp();
@@ -52,14 +54,20 @@ class TFGlowny : public core::Host {
     // ---- core::Host ----------------------------------------------------------------------------
     void DrawFloorCell(core::CellPos cell) override { renderer_.DrawFloorCell(cell); }
     void DrawHoleCell(core::CellPos cell) override { renderer_.DrawHoleCell(cell); }
-    void DrawBallCell(core::CellPos cell) override { renderer_.DrawBallCell(cell); }
+    void DrawBallCell(core::CellPos cell) override {
+        renderer_.DrawBallCell(cell);
+        assistant_.BallDrawn(cell);
+    }
     void DrawKeeperCell(core::CellPos cell) override { renderer_.DrawKeeperCell(cell); }
     // What wipes the board wipes the views painted over it too.
     void ClearBoardArea() override {
         HideBoardViews();
         renderer_.ClearBoardArea();
     }
-    void DrawBoard() override { renderer_.DrawBoard(); }
+    void DrawBoard() override {
+        renderer_.DrawBoard();
+        assistant_.BoardDrawn();
+    }
     void ProcessMessages() override { app_.ProcessMessages(); }
     void Sleep(std::int32_t milliseconds) override { app_.Sleep(milliseconds); }
     void PlayCue(core::Cue cue) override { sound_.PlayCue(cue); }
@@ -151,6 +159,7 @@ class TFGlowny : public core::Host {
     core::Game game_;
     render::SkinBitmaps bitmaps_;
     render::BoardRenderer renderer_;
+    PlayAssistant assistant_;
     SkinLoader skins_;
     ui::Timer TTop;
     ui::Timer TDown;

@@ -102,6 +102,18 @@ TEST_F(Records, AnonymousPlayKeepsNothing) {
     EXPECT_EQ(host.summaries[0].moves, 2);
 }
 
+// Pushes made by hints on the way are shown with the solve; a new level starts with none.
+TEST_F(Records, TheSolveCarriesTheHintsTakenOnTheLevel) {
+    game.state.anonymousMode = true;
+    StartLevel(game, true);
+    game.state.hintsUsed = 2;
+    Play("RR");
+    ASSERT_EQ(host.summaries.size(), 1u);
+    EXPECT_EQ(host.summaries[0].hints, 2);
+    StartLevel(game, true);
+    EXPECT_EQ(game.state.hintsUsed, 0);
+}
+
 TEST_F(Records, ParIsMetAtOrBelowItsPushesAndMissedAbove) {
     struct Case {
         std::string parFile;

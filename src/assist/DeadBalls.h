@@ -1,0 +1,29 @@
+// The dead-ball warnings of the board in play: balls off the holes that can never reach one again. The
+// push tables of a level are built once and kept while the walls and holes stay the same.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "core/Board.h"
+#include "solver/PushGraph.h"
+
+namespace bp::assist {
+
+class DeadBallWatch {
+  public:
+    DeadBallWatch();
+    ~DeadBallWatch();
+
+    // The cells of the dead balls, column by column. Empty when the level has fewer or more
+    // balls than holes (a spare ball may rest anywhere) or no level is loaded.
+    std::vector<core::CellPos> DeadBalls(const core::Board& board);
+
+  private:
+    const solver::PushGraph& GraphFor(const core::Board& board);
+
+    std::unique_ptr<solver::PushGraph> graph_;
+    std::vector<int> balls_;
+};
+
+}  // namespace bp::assist

@@ -1,0 +1,166 @@
+// Drag, hint and warning marks of the main window.
+#include "shell/PlayAssistant.h"
+
+#include <algorithm>
+
+#include "core/MoveGuard.h"
+#include "core/PushRoute.h"
+#include "render/DeadBallMark.h"
+#include "shell/Messages.h"
+
+namespace bp::shell {
+
+namespace {
+
+bool Holds(const std::vector<core::CellPos>& cells, core::CellPos cell) {
+    return std::find(cells.begin(), cells.end(), cell) != cells.end();
+}
+
+}  // namespace
+
+PlayAssistant::PlayAssistant(ui::Application& app, core::Game& game, ui::Image& boardPicture,
+                             render::BoardRenderer& renderer)
+    : app_(app),
+      game_(game),
+      picture_(boardPicture),
+      renderer_(renderer),
+      self_(std::make_shared<PlayAssistant*>(this)) {
+    // The worker may only queue a message; the answer is acted on by the window thread.
+    notification_ = app_.RegisterNotification([self = self_] {
+        if (*self != nullptr) {
+            (*self)->HintFinished();
+        }
+    });
+}
+
+PlayAssistant::~PlayAssistant() {
+    *self_ = nullptr;
+    cancel_.store(true);
+    if (worker_.joinable()) {
+        worker_.join();
+    }
+}
+
+// ---- warning marks -------------------------------------------------------------------------------
+
+void PlayAssistant::DrawMark(core::CellPos cell) {
+    render::DrawDeadBallMark(picture_, game_.placement, cell);
+}
+
+void PlayAssistant::BallDrawn(core::CellPos cell) {
+    const std::vector<core::CellPos> dead = watch_.DeadBalls(game_.board);
+    for (core::CellPos ball : dead) {
+        if (ball == cell) {
+            DrawMark(ball);  // its tile was just drawn
+        } else if (!Holds(marked_, ball)) {
+            renderer_.DrawBallCell(ball);
+            DrawMark(ball);
+        }
+    }
+    for (core::CellPos ball : marked_) {
+        // A mark on a cell the ball has left goes with the move's own redraw of that cell.
+        if (!Holds(dead, ball) && ball != cell && game_.board.Code(ball) == core::CellCode::Ball) {
+            renderer_.DrawBallCell(ball);
+        }
+    }
+    marked_ = dead;
+}
+
+void PlayAssistant::BoardDrawn() {
+    marked_ = watch_.DeadBalls(game_.board);
+    for (core::CellPos ball : marked_) {
+        DrawMark(ball);
+    }
+}
+
+// ---- drag ----------------------------------------------------------------------------------------
+
+bool PlayAssistant::PressBoard(core::PixelPos pixel) {
+    pressedBall_.reset();
+    const core::CellPos cell = core::CellAtPixel(game_.placement, pixel);
+    if (!game_.state.playAllowed || game_.state.moveInProgress || !game_.board.InLevel(cell) ||
+        game_.board.Code(cell) != core::CellCode::Ball) {
+        return false;
+    }
+    pressedBall_ = cell;
+    return true;
+}
+
+void PlayAssistant::ReleaseBoard(core::PixelPos pixel) {
+    if (!pressedBall_) {
+        return;
+    }
+    const core::CellPos ball = *pressedBall_;
+    pressedBall_.reset();
+    // A release off the level drops the drag, as letting go outside a window would.
+    const core::CellPos target = core::CellAtPixel(game_.placement, pixel);
+    if (game_.board.InLevel(target)) {
+        core::DragBall(game_, ball, target);
+    }
+}
+
+// ---- hint ----------------------------------------------------------------------------------------
+
+void PlayAssistant::StartHint() {
+    const core::GameState& state = game_.state;
+    if (!state.playAllowed || state.moveInProgress || HintRunning()) {
+        return;
+    }
+    if (!watch_.DeadBalls(game_.board).empty()) {
+        ShowHintMessage(messages::kNoLongerSolvable.In(game_.settings.Language));
+        return;
+    }
+    askedBoard_ = game_.board;
+    askedLevelStart_ = game_.levelStarts;
+    cancel_.store(false);
+    answered_.store(false);
+    app_.SetScreenCursor(ui::CursorKind::Hourglass);
+    worker_ = std::thread([this, board = askedBoard_] {
+        answer_ = assist::FindHint(board, assist::kHintSeconds, &cancel_);
+        answered_.store(true);
+        app_.PostNotification(notification_);
+    });
+}
+
+void PlayAssistant::HintFinished() {
+    if (!worker_.joinable()) {
+        return;
+    }
+    worker_.join();
+    app_.SetScreenCursor(ui::CursorKind::Default);
+    const assist::Hint hint = answer_;
+    // A cancelled hint shows nothing, even when the answer was already on its way; so is an answer for a
+    // position the player has left meanwhile.
+    if (hint.cancelled || cancel_.load() || game_.levelStarts != askedLevelStart_ ||
+        !(game_.board == askedBoard_) || !game_.state.playAllowed) {
+        return;
+    }
+    const int language = game_.settings.Language;
+    switch (hint.status) {
+        case assist::HintStatus::Unsolvable:
+            ShowHintMessage(messages::kNoLongerSolvable.In(language));
+            return;
+        case assist::HintStatus::NotFound:
+            ShowHintMessage(messages::kNoHintInTime.In(language));
+            return;
+        case assist::HintStatus::Push:
+            break;
+    }
+    if (game_.state.moveInProgress) {
+        return;
+    }
+    core::MoveGuard guard(game_.state);
+    const auto route =
+        core::FindPushRoute(game_.board, hint.ball, core::Neighbour(hint.ball, hint.direction));
+    if (!route) {
+        return;
+    }
+    ++game_.state.hintsUsed;
+    core::PlayRoute(game_, *route);
+}
+
+void PlayAssistant::ShowHintMessage(const char* text) {
+    app_.MessageBox(text, messages::kHintTitle.In(game_.settings.Language));
+}
+
+}  // namespace bp::shell

@@ -1,0 +1,78 @@
+// The main window's help with play beyond the arrow keys: dragging a ball with the mouse, the hint key
+// (the solver run on a worker thread over a copy of the board, its answer handed back to the window
+// thread as a posted event) and the warning marks over balls that can no longer reach a hole.
+#pragma once
+
+#include <atomic>
+#include <memory>
+#include <optional>
+#include <thread>
+#include <vector>
+
+#include "assist/DeadBalls.h"
+#include "assist/Hint.h"
+#include "core/Game.h"
+#include "render/BoardRenderer.h"
+#include "ui/Application.h"
+#include "ui/Image.h"
+
+namespace bp::shell {
+
+class PlayAssistant {
+  public:
+    PlayAssistant(ui::Application& app, core::Game& game, ui::Image& boardPicture,
+                  render::BoardRenderer& renderer);
+    ~PlayAssistant();  // cancels a running hint and waits for its thread
+    PlayAssistant(const PlayAssistant&) = delete;
+    PlayAssistant& operator=(const PlayAssistant&) = delete;
+
+    // ---- warning marks -------------------------------------------------------------------------
+    // After a ball's cell was drawn by a push or an undo: marks the balls that just became dead and
+    // unmarks those that no longer are, redrawing only their cells.
+    void BallDrawn(core::CellPos cell);
+    // After the whole board was drawn: marks every dead ball.
+    void BoardDrawn();
+    const std::vector<core::CellPos>& MarkedBalls() const { return marked_; }
+
+    // ---- drag ----------------------------------------------------------------------------------
+    // A left press on the board picture (its pixels): true when it lands on a ball while play is open,
+    // which starts a drag instead of a walk.
+    bool PressBoard(core::PixelPos pixel);
+    // The release that ends a drag: the ball is pushed to the cell under the pointer (nothing happens
+    // when that is outside the level).
+    void ReleaseBoard(core::PixelPos pixel);
+
+    // ---- hint ----------------------------------------------------------------------------------
+    // The H key: asks the solver from the position in play, unless play is closed, a move runs or a
+    // hint is already on its way. A position with a dead ball is answered at once.
+    void StartHint();
+    bool HintRunning() const { return worker_.joinable(); }
+    // The worker has finished and its event is queued (for tests, which wait for it).
+    bool HintAnswered() const { return answered_.load(); }
+    // Esc: the solver gives up and nothing is shown.
+    void CancelHint() { cancel_.store(true); }
+
+  private:
+    void HintFinished();
+    void ShowHintMessage(const char* text);
+    void DrawMark(core::CellPos cell);
+
+    ui::Application& app_;
+    core::Game& game_;
+    ui::Image& picture_;
+    render::BoardRenderer& renderer_;
+    assist::DeadBallWatch watch_;
+    std::vector<core::CellPos> marked_;
+    std::optional<core::CellPos> pressedBall_;
+
+    std::thread worker_;
+    std::atomic<bool> cancel_{false};
+    std::atomic<bool> answered_{false};
+    assist::Hint answer_;  // written by the worker before it posts, read after the join
+    core::Board askedBoard_;
+    std::uint64_t askedLevelStart_ = 0;
+    int notification_ = 0;
+    std::shared_ptr<PlayAssistant*> self_;
+};
+
+}  // namespace bp::shell

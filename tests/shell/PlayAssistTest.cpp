@@ -1,0 +1,175 @@
+// Play beyond the arrow keys through the window: dragging a ball with the mouse, the hint key with its
+// worker thread, its messages and its cancel, and the warning marks over dead balls.
+#include <chrono>
+#include <thread>
+
+#include "ShellFixture.h"
+#include "render/DeadBallMark.h"
+
+namespace bp::shell::testing {
+namespace {
+
+const std::vector<std::string> kOneBall{"########", "#      #", "# @$ . #", "#      #", "########"};
+const std::vector<std::string> kHoleInCorner{"########", "#.     #", "# @$   #", "#      #", "########"};
+const std::vector<std::string> kTwoBalls{"########", "#      #", "# @$ . #",
+                                         "#  $ . #", "#      #", "########"};
+// Pushing the ball left puts it against a wall with no hole: it is dead.
+const std::vector<std::string> kDeadLeft{"#######", "#     #", "# $@  #", "#   . #", "#######"};
+// Two balls that can reach holes alone, but the keeper never gets behind the lower one.
+const std::vector<std::string> kStuck{"#######", "#.   .#", "#  $  #", "###$###", "# @   #", "#######"};
+
+class PlayAssistTest : public ShellTest {
+  protected:
+    void StartWith(const std::vector<std::vector<std::string>>& levels) {
+        WriteSet("Tervasol1-1", levels);
+        Start();
+        EnterNewPlayer("Ola");
+    }
+    void Drag(core::CellPos from, core::CellPos to) {
+        const ui::Point a = CellPoint(from, 5, 5);
+        const ui::Point b = CellPoint(to, 5, 5);
+        backend->MouseDown(Main(), a.x, a.y);
+        backend->MouseMove(Main(), b.x, b.y);
+        backend->MouseUp(Main(), b.x, b.y);
+        app->ProcessMessages();
+    }
+    // Waits (in real time: the solver runs on its own thread) for the hint's answer and handles it.
+    void AwaitHint() {
+        PlayAssistant& assistant = window->Assistant();
+        for (int i = 0; i < 2000 && assistant.HintRunning() && !assistant.HintAnswered(); ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        app->ProcessMessages();
+        EXPECT_FALSE(assistant.HintRunning());
+    }
+    void Hint() {
+        Key(ui::vk::Letter('H'));
+        AwaitHint();
+    }
+    ui::Color CentreOf(core::CellPos cell) {
+        const int t = Game().placement.tileSize;
+        return Shown(CellPoint(cell, t / 2, t / 2));
+    }
+};
+
+TEST_F(PlayAssistTest, DragPushesTheBallAlongTheRouteAndEachStepUndoes) {
+    StartWith({kHoleInCorner, kOneBall});
+    const core::Board start = Game().board;
+    Drag({4, 3}, {6, 4});
+    EXPECT_EQ(Game().board.Code({6, 4}), core::CellCode::Ball);
+    EXPECT_EQ(Game().board.keeper, (core::CellPos{6, 3}));
+    EXPECT_EQ(Game().state.moveCount, 5);
+    EXPECT_EQ(Game().state.pushCount, 3);
+    for (int i = 0; i < 5; ++i) {
+        Key(ui::vk::kBack);
+    }
+    EXPECT_EQ(Game().board, start);
+
+    // A release on the ball itself, or a drag nowhere it can go, changes nothing; the latter is refused.
+    sound.cues.clear();
+    Drag({4, 3}, {4, 3});
+    Drag({4, 3}, {1, 1});
+    Drag({4, 3}, {12, 3});  // let go off the level: dropped without a sound
+    EXPECT_EQ(Game().board, start);
+    EXPECT_EQ(sound.cues, std::vector<core::Cue>{core::Cue::Blond});
+
+    // A press beside the ball still walks.
+    Drag({3, 4}, {3, 4});
+    EXPECT_EQ(Game().board.keeper, (core::CellPos{3, 4}));
+
+    Drag({4, 3}, {2, 2});  // into the hole: the level is solved
+    EXPECT_EQ(Game().state.currentLevel, 2);
+}
+
+TEST_F(PlayAssistTest, HintsSolveTheLevelPushByPushAndAreCounted) {
+    StartWith({kTwoBalls, kOneBall});
+    // The hourglass shows from the question until the answer is handled.
+    window->Assistant().StartHint();
+    EXPECT_EQ(backend->Cursor(), ui::CursorKind::Hourglass);
+    AwaitHint();
+    EXPECT_EQ(backend->Cursor(), ui::CursorKind::Default);
+    EXPECT_EQ(Game().state.pushCount, 1);
+    for (int pushes = 2; pushes <= 4; ++pushes) {
+        Hint();
+        EXPECT_EQ(Game().state.pushCount, pushes);
+        if (pushes < 4) {
+            EXPECT_EQ(Game().state.hintsUsed, pushes);
+        }
+    }
+    EXPECT_EQ(Game().state.currentLevel, 2);
+    EXPECT_EQ(Game().state.hintsUsed, 0);  // a new level starts without hints
+    EXPECT_TRUE(backend->MessageBoxes().empty());
+    EXPECT_EQ(backend->Cursor(), ui::CursorKind::Default);
+}
+
+TEST_F(PlayAssistTest, UnsolvablePositionsAreToldInTheInterfaceLanguage) {
+    StartWith({kStuck, kDeadLeft});
+    Hint();  // the solver proves it
+    ASSERT_EQ(MessageTexts().size(), 1u);
+    EXPECT_EQ(MessageTexts()[0],
+              "Hint: This level can no longer be solved. Take back moves (Backspace) or restart the level "
+              "(Alt+R).");
+    EXPECT_EQ(Game().state.pushCount, 0);
+    EXPECT_EQ(Game().state.hintsUsed, 0);
+
+    Game().settings.Language = 0;
+    Hint();
+    ASSERT_EQ(backend->MessageBoxes().size(), 2u);
+    EXPECT_EQ(backend->MessageBoxes()[1].caption, "Podpowiedź");
+    EXPECT_EQ(backend->MessageBoxes()[1].text.rfind("Tego poziomu nie da się już ułożyć.", 0), 0u);
+}
+
+TEST_F(PlayAssistTest, EscCancelsAndPanelsOrModifiersKeepHFromAsking) {
+    StartWith({kTwoBalls, kOneBall});
+    const core::Board start = Game().board;
+    // Both keys are queued before either is handled, so the answer always comes after the cancel.
+    backend->KeyDown(Main(), ui::vk::Letter('H'));
+    backend->KeyDown(Main(), ui::vk::kEscape);
+    app->ProcessMessages();
+    AwaitHint();
+    EXPECT_EQ(Game().board, start);
+    EXPECT_TRUE(backend->MessageBoxes().empty());
+    EXPECT_EQ(backend->Cursor(), ui::CursorKind::Default);
+
+    Key(ui::vk::Letter('H'), ui::Shift::Ctrl);
+    OpenMenu();
+    Key(ui::vk::Letter('H'));
+    EXPECT_FALSE(window->Assistant().HintRunning());
+    AwaitHint();
+    EXPECT_EQ(Game().board, start);
+}
+
+TEST_F(PlayAssistTest, DeadBallsAreMarkedUntilUndoAndHintSaysSo) {
+    StartWith({kDeadLeft, kOneBall});
+    const ui::Color ballCentre = CentreOf({3, 3});
+    EXPECT_NE(ballCentre, render::kDeadMarkColour);
+    backend->ClearPresents();
+    Key(ui::vk::kLeft);
+    ASSERT_EQ(Game().board.Code({2, 3}), core::CellCode::Ball);
+    EXPECT_EQ(window->Assistant().MarkedBalls(), (std::vector<core::CellPos>{{2, 3}}));
+    EXPECT_EQ(CentreOf({2, 3}), render::kDeadMarkColour);
+    // The mark stays inside the ball's cell: the step presents no more than the cells it changed.
+    ui::Rect changed;
+    for (const auto& present : backend->WindowOf(Main()).presents) {
+        for (const ui::Rect& r : present) {
+            changed = changed.Union(r);
+        }
+    }
+    const int t = Game().placement.tileSize;
+    const ui::Point first = CellPoint({2, 3}, 0, 0);
+    EXPECT_TRUE((ui::Rect{first.x, first.y, 3 * t, t}.Contains({changed.left, changed.top})));
+    EXPECT_LE(changed.width, 3 * t);
+    EXPECT_LE(changed.height, t);
+
+    Hint();
+    ASSERT_EQ(MessageTexts().size(), 1u);
+    EXPECT_EQ(MessageTexts()[0].rfind("Hint: This level can no longer be solved.", 0), 0u);
+
+    Key(ui::vk::kBack);
+    EXPECT_TRUE(window->Assistant().MarkedBalls().empty());
+    EXPECT_NE(CentreOf({2, 3}), render::kDeadMarkColour);
+    EXPECT_NE(CentreOf({3, 3}), render::kDeadMarkColour);
+}
+
+}  // namespace
+}  // namespace bp::shell::testing
