@@ -146,11 +146,10 @@ void KeyMove(Game& game, Direction direction) {
         }
         return;
     }
-    const bool boardInPlay = MoveKeeper(game, direction, check.push);
-    ++game.state.moveCount;
-    if (!boardInPlay) {
-        return;
+    if (!MoveKeeper(game, direction, check.push)) {
+        return;  // a new board replaced this one while the ball was drawn: its counters are not ours
     }
+    ++game.state.moveCount;
     if (IsSolved(game.board)) {
         CompleteLevel(game);  // the solving move is not journaled: there is nothing to take back to
     } else {

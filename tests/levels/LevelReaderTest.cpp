@@ -237,6 +237,9 @@ std::vector<FailureCase> FailureCases() {
          Replace(SetFile("T", "A", {{"#@" + std::string(39, '.')}}), "Width=\"41\"", "Width=\"9\""), 1,
          "41 cells"},
         {"NoKeeper", SetFile("T", "A", {{"#####", "# $.#", "#####"}}), 1, "No keeper"},
+        {"KeeperRightOfWidth",
+         Replace(SetFile("T", "A", {{"######", "#$. #@", "######"}}), "Width=\"6\"", "Width=\"4\""), 1,
+         "keeper stands in column 6, right of the width 4"},
     };
 }
 

@@ -7,6 +7,7 @@
 #include "../skins/SkinTestSupport.h"
 #include "ShellFixture.h"
 #include "shell/SkinLoader.h"
+#include "skins/SkinDescription.h"
 #include "skins/VfsPAK.h"
 #include "ui/Image.h"
 #include "ui/Jpeg.h"
@@ -201,6 +202,45 @@ TEST_F(SkinPackageTest, BothShippedPackagesAreListedAndChosenInTheSettings) {
     EXPECT_EQ(Named("PTlo").BoundsRect(), (ui::Rect{112, 98, 900, 640}));
 }
 
+TEST_F(SkinPackageTest, ASkinChosenDuringPlayPlacesTheBoardInItsOwnArea) {
+    Install("Meadow.skv", Shipped("Meadow"));
+    Start();
+    EnterNewPlayer("Ola");
+    const core::PixelPos airOrigin = Game().placement.boardOrigin;
+    OpenMenu();
+    ClickOn("LNUstawienia");
+    Named<ui::ListBox>("mUstawieniaSkorka").SetItemIndex(3);
+    ClickOn("BUstawieniaWprowadz");
+    ASSERT_TRUE(backend->MessageBoxes().empty());
+    ASSERT_NE(Game().boardArea, core::kDefaultBoardArea);  // Meadow's area lies elsewhere
+    const core::Board& board = Game().board;
+    EXPECT_EQ(Game().placement.boardOrigin,
+              core::PlaceBoard(Game().placement.tileSize, board.width, board.height, Game().boardArea));
+    EXPECT_NE(Game().placement.boardOrigin, airOrigin);
+    EXPECT_TRUE(Game().state.playAllowed);
+}
+
+TEST_F(SkinPackageTest, PicturesTakeTheirPixelsFromTheSkinsBudget) {
+    Install("Night.skv", Shipped("Night"));
+    skins::TVfsPAK package;
+    ASSERT_TRUE(package.Open(folder.File("Skins/Night.skv")));
+    const auto info = package.Extract("Info.txt");
+    ASSERT_TRUE(info.has_value());
+    const auto description = skins::SkinDescription::Parse(std::string(info->begin(), info->end()));
+    ui::Bitmap sheet;
+    std::int64_t left = kSkinPixelBudget;
+    LoadJpegFromPackage(package, description, "P24", sheet, left);
+    const std::int64_t pixels = static_cast<std::int64_t>(sheet.Width()) * sheet.Height();
+    ASSERT_GT(pixels, 0);
+    EXPECT_EQ(left, kSkinPixelBudget - pixels);
+    // One pixel short of the picture: refused before decoding, the bitmap and the budget untouched.
+    left = pixels - 1;
+    ui::Bitmap untouched(3, 2);
+    EXPECT_THROW(LoadJpegFromPackage(package, description, "P24", untouched, left), ui::Error);
+    EXPECT_EQ(untouched.Width(), 3);
+    EXPECT_EQ(left, pixels - 1);
+}
+
 // ---- broken packages -------------------------------------------------------------------------------
 
 struct BrokenCase {
@@ -265,7 +305,21 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"colour that is no colour",
                    [](std::vector<Member>& m) { EditInfo(m, "KolorEdita", "KolorEdita=navy"); }, nullptr,
                    kLoadMessage},
-        BrokenCase{"member range beyond the file", kNoEdit, nullptr, kLoadMessage}),
+        BrokenCase{"member range beyond the file", kNoEdit, nullptr, kLoadMessage},
+        BrokenCase{"tiny picture declaring 16384 x 16384 pixels",
+                   [](std::vector<Member>& m) {
+                       // The frame header's height and width, big-endian, right after its length and
+                       // precision.
+                       std::string& jpeg = MemberNamed(m, "pola15.jpg").bytes;
+                       std::size_t sof = 0;
+                       while (
+                           !(jpeg[sof] == '\xFF' && (jpeg[sof + 1] == '\xC0' || jpeg[sof + 1] == '\xC2'))) {
+                           ++sof;
+                       }
+                       jpeg.replace(sof + 5, 4, "\x40\x00\x40\x00");
+                       jpeg.resize(std::min<std::size_t>(jpeg.size(), 304));
+                   },
+                   nullptr, kLoadMessage}),
     [](const ::testing::TestParamInfo<BrokenCase>& param) {
         std::string name;
         for (const char ch : std::string(param.param.what)) {

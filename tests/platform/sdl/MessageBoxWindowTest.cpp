@@ -35,6 +35,10 @@ TEST(MessageBoxWindowTest, WrapsAtBreaksThenWordsThenInsideLongWords) {
         {"fits on one line", "Brak pliku", 120, {"Brak pliku"}},
         {"line breaks, Windows style too", "one\r\ntwo\nthree", 120, {"one", "two", "three"}},
         {"empty line kept", "a\n\nb", 120, {"a", "", "b"}},
+        {"CR alone breaks too, as the game's own messages join lines",
+         "Brak pliku\rBy\xB3 to plik X\rGracz\r\nkoniec\r\rpo",
+         120,
+         {"Brak pliku", "By\xB3 to plik X", "Gracz", "koniec", "", "po"}},
         {"nothing at all", "", 120, {""}},
         {"words move to the next line", "aaa bbb ccc ddd", 42, {"aaa bbb", "ccc ddd"}},
         {"runs of spaces collapse", "aaa    bbb", 120, {"aaa bbb"}},
@@ -117,6 +121,29 @@ TEST_F(MessageBoxRunTest, EnterClosesAndKeepsProgramEventsAndQuitForLater) {
     }
     EXPECT_TRUE(sawUser);
     EXPECT_TRUE(sawQuit);
+}
+
+TEST_F(MessageBoxRunTest, CloseRequestClosesTheBoxAndIsKeptForTheGame) {
+    // Without the close request ending the box, Escape ends it after a while and the check fails.
+    std::atomic<bool> escapeSent{false};
+    const SDL_TimerID fallback = SDL_AddTimer(
+        20000,
+        [](std::uint32_t, void* data) -> std::uint32_t {
+            static_cast<std::atomic<bool>*>(data)->store(true);
+            Push(Key(SDLK_ESCAPE));
+            return 0;
+        },
+        &escapeSent);
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    Push(quit);
+
+    Run();
+
+    SDL_RemoveTimer(fallback);
+    EXPECT_FALSE(escapeSent);
+    SDL_Event after{};
+    ASSERT_EQ(SDL_PeepEvents(&after, 1, SDL_GETEVENT, SDL_QUIT, SDL_QUIT), 1);
 }
 
 TEST_F(MessageBoxRunTest, EscapeAndKeypadEnterClose) {
