@@ -79,8 +79,7 @@ xs_click_face $NEW_PLAYER_X $NEW_PLAYER_Y
 xdotool type --delay 30 "Ola K"
 xdotool key Return
 xs_wait_change "$work/before.png" "$keeper_x" "$keeper_y" $TILE "the first level"
-sleep 0.2
-xs_grab "$work/keeper.png" "$keeper_x" "$keeper_y" $TILE
+xs_wait_steady "$work/keeper.png" "$keeper_x" "$keeper_y" $TILE "the keeper of the first level"
 
 player_record "Ola K" "Tervasol1-1" 1 0 0 0 >"$work/players.expected"
 expect_bytes "$game/Players.dat" "$work/players.expected" "the new player"
