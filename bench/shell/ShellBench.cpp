@@ -121,10 +121,17 @@ void BM_ArrowStepThroughTheWindow(benchmark::State& state) {
                [&state](platform::headless::HeadlessBackend& backend, ui::Application& app,
                         shell::TFGlowny& window) {
                    std::uint16_t direction = ui::vk::kRight;
+                   const std::int32_t movesBefore = window.Game().state.moveCount;
+                   std::int64_t steps = 0;
                    for (auto _ : state) {
                        backend.KeyDown(window.Form(), direction);
                        app.ProcessMessages();
                        direction = direction == ui::vk::kRight ? ui::vk::kLeft : ui::vk::kRight;
+                       ++steps;
+                   }
+                   // Every key must have made a step, or the time measured something else.
+                   if (window.Game().state.moveCount - movesBefore != steps) {
+                       state.SkipWithError("the arrow keys did not move the keeper each time");
                    }
                });
 }

@@ -241,6 +241,28 @@ TEST_F(SkinPackageTest, PicturesTakeTheirPixelsFromTheSkinsBudget) {
     EXPECT_EQ(left, pixels - 1);
 }
 
+TEST_F(SkinPackageTest, AFaceSmallerThanItsPanelFillsOnlyItsCorner) {
+    auto members = Shipped("Night");
+    EditInfo(members, "Adres", "Adres=pola15.jpg");  // a 90 x 15 tile sheet as the 800 x 572 face
+    Install("Night.skv", members);
+    StartWithSkin(4);
+    EXPECT_TRUE(backend->MessageBoxes().empty());
+    EXPECT_EQ(Game().settings.SkinIndex, 4);
+    const ui::Bitmap face = Picture(members, "pola15.jpg");
+    ASSERT_EQ(face.Width(), 90);
+    EXPECT_EQ(SurfacePixel("ImTlo", 5, 5), face.Pixel(5, 5));
+    EXPECT_EQ(SurfacePixel("ImTlo", 89, 14), face.Pixel(89, 14));
+    EXPECT_EQ(SurfacePixel("ImTlo", 400, 300), ui::colors::kBlack);  // nothing of the picture out here
+
+    // A level on it draws over the black board background, whose source lay outside the picture.
+    EnterNewPlayer("Ola");
+    EXPECT_TRUE(Game().state.playAllowed);
+    OpenMenu();
+    ClickOn("LGraczNew");  // clears the board area
+    const core::PixelPos area = Game().boardArea;
+    EXPECT_EQ(SurfacePixel("ImTlo", area.x + 300, area.y + 200), ui::colors::kBlack);
+}
+
 // ---- broken packages -------------------------------------------------------------------------------
 
 struct BrokenCase {

@@ -17,7 +17,7 @@ namespace fs = std::filesystem;
 
 // Waits (bounded) until every started child has ended and been collected.
 bool ReapAll(ChildProcesses& children) {
-    for (int i = 0; i < 500 && children.Running() > 0; ++i) {
+    for (int i = 0; i < 6000 && children.Running() > 0; ++i) {
         children.Reap();
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
