@@ -12,6 +12,7 @@
 #include "platform/sdl/KeyMap.h"
 #include "platform/sdl/MessageBoxWindow.h"
 #include "platform/sdl/SurfaceCopy.h"
+#include "platform/sdl/XErrorGuard.h"
 #include "ui/Error.h"
 
 namespace bp::platform::sdl {
@@ -89,6 +90,7 @@ SdlBackend::SdlBackend() {
         SDL_Quit();
         throw ui::Error("Cannot open the display: no X11 or Wayland display is available (is DISPLAY set?)");
     }
+    GuardAgainstVanishedWindowErrors();
     // SDL starts with text input on; the toolkit turns it on only while an edit box has the focus.
     SDL_StopTextInput();
     userEventType_ = SDL_RegisterEvents(1);
