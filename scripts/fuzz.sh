@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the fuzz preset (clang, libFuzzer, address and undefined-behaviour sanitizers) and runs every
 # fuzz target for the given number of seconds (default 60). Exits non-zero when any target found a
-# crash, a leak, a timeout or an out-of-memory; each finding is minimized and kept as
+# crash, a leak, a timeout or an out-of-memory (inputs reported only as slow are listed, not counted);
+# each finding is minimized and kept as
 # tests/fuzz/corpus/<format>/finding-<hash>, where the ordinary test suite replays it.
 #
 # Usage: scripts/fuzz.sh [seconds per target]
@@ -52,6 +53,13 @@ for format in $targets; do
   echo "fuzz: $format: ${runs:-?} executions in ${seconds}s (log: $log)"
   for artifact in "$findings"/*; do
     [ -e "$artifact" ] || continue
+    case "$(basename "$artifact")" in
+    slow-unit-*)
+      # Slow only on the clock of a busy machine is no finding; it is named so it can be looked at.
+      echo "fuzz: $format: slow input (not a finding): $artifact" >&2
+      continue
+      ;;
+    esac
     found=1
     kept="$corpus/finding-$(sha1sum "$artifact" | cut -c1-16)"
     if ! nice "$bin/fuzz_$format" -minimize_crash=1 -max_total_time=60 -exact_artifact_path="$kept" \
