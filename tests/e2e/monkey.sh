@@ -23,6 +23,8 @@ xs_make_game_folder "$program" "$game"
 cp "$(dirname "$program")"/Levels/*.slc "$game/Levels/" 2>/dev/null || fail "no shipped level sets"
 RANDOM=$seed
 echo "monkey: $events events, seed $seed"
+# With an asan build, leaks inside system libraries at a quit are not findings of ours.
+export LSAN_OPTIONS="suppressions=$here/lsan-system.supp:print_suppressions=0"
 
 readonly BURST=200
 readonly MENU_X=65 MENU_Y=131
