@@ -83,6 +83,7 @@ std::string SafeDocumentArgument(std::string_view path) {
 SdlBackend::SdlBackend() {
     SetHintsBeforeStart();
     LetSdlHearTerminationSignals();
+    GuardAgainstVanishedWindowErrors();
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         throw ui::Error(SdlFailure("Cannot open the display"));
     }
@@ -90,7 +91,6 @@ SdlBackend::SdlBackend() {
         SDL_Quit();
         throw ui::Error("Cannot open the display: no X11 or Wayland display is available (is DISPLAY set?)");
     }
-    GuardAgainstVanishedWindowErrors();
     // SDL starts with text input on; the toolkit turns it on only while an edit box has the focus.
     SDL_StopTextInput();
     userEventType_ = SDL_RegisterEvents(1);

@@ -1,13 +1,10 @@
-// The X error guard: Xlib is reached through the library SDL has already loaded, so the game does not
-// link against it.
+// The X error guard: Xlib is reached through dlopen, the way SDL reaches it, so the game does not link
+// against it.
 #include "platform/sdl/XErrorGuard.h"
 
-#include <SDL2/SDL.h>
 #include <X11/Xlib.h>
 #include <X11/Xproto.h>
 #include <dlfcn.h>
-
-#include <string_view>
 
 namespace bp::platform::sdl {
 
@@ -27,11 +24,9 @@ int IgnoreEventsToVanishedWindows(Display* display, XErrorEvent* error) {
 }  // namespace
 
 void GuardAgainstVanishedWindowErrors() {
-    const char* driver = SDL_GetCurrentVideoDriver();
-    if (driver == nullptr || std::string_view(driver) != "x11")
-        return;
-    // Already loaded by SDL: only a handle to it is taken, and kept for the life of the process.
-    void* xlib = dlopen("libX11.so.6", RTLD_NOW | RTLD_NOLOAD);
+    // The same library SDL loads for its X11 driver (one copy per process); the handle is kept for the
+    // life of the process. Without Xlib there is nothing to guard.
+    void* xlib = dlopen("libX11.so.6", RTLD_NOW);
     if (xlib == nullptr)
         return;
     auto set = reinterpret_cast<SetErrorHandler>(dlsym(xlib, "XSetErrorHandler"));

@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 // Xlib's macros of these names collide with GoogleTest's own.
@@ -67,15 +68,15 @@ TEST(XErrorGuardTest, AnEventSentToAVanishedWindowDoesNotEndTheProgram) {
     // The program's exit is what would fail: the check runs in a child process.
     const pid_t child = ::fork();
     if (child == 0) {
-        SdlBackend backend;
-        const ui::WindowId id = backend.CreateWindow("ballpush", {0, 0, 40, 30}, false);
+        auto backend = std::make_unique<SdlBackend>();
+        const ui::WindowId id = backend->CreateWindow("ballpush", {0, 0, 40, 30}, false);
         SDL_SysWMinfo info;
         SDL_VERSION(&info.version);
         if (SDL_GetWindowWMInfo(SDL_GetWindowFromID(id), &info) != SDL_TRUE)
             ::_exit(3);
         Display* x = info.info.x11.display;
         const ::Window gone = info.info.x11.window;
-        backend.DestroyWindow(id);
+        backend->DestroyWindow(id);
         void* xlib = dlopen("libX11.so.6", RTLD_NOW | RTLD_NOLOAD);
         auto send =
             reinterpret_cast<int (*)(Display*, ::Window, int, long, XEvent*)>(dlsym(xlib, "XSendEvent"));
@@ -88,6 +89,10 @@ TEST(XErrorGuardTest, AnEventSentToAVanishedWindowDoesNotEndTheProgram) {
         event.xclient.format = 32;
         send(x, gone, False, NoEventMask, &event);
         sync(x, False);  // the error arrives here
+        // Once more without waiting for the answer: it then arrives while SDL shuts down and closes
+        // its connection to the display.
+        send(x, gone, False, NoEventMask, &event);
+        backend.reset();
         ::_exit(0);
     }
     int status = 0;
