@@ -86,7 +86,9 @@ check_answers() {
             [ "$differing" != 0 ] && return 0
         done
     done
-    fail "the game did not answer a click on the menu or Esc within 6 s"
+    # What was on the display, for whoever looks into it; the last screenshot is $work/after.png.
+    xwininfo -root -tree 2>&1 | grep -iE 'ballpush|statyst|children' >&2
+    fail "the game did not answer a click on the menu or Esc within 6 s (screen: $work/after.png)"
 }
 
 # One event as xdotool chain arguments.
