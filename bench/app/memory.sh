@@ -35,30 +35,49 @@ xs_start_display
 xs_start_game "$game"
 report "started, no game"
 
+# The board area of Air on the screen, as one square for the waits below.
+readonly BOARD_X=$((XS_FACE_LEFT + 175)) BOARD_Y=$((XS_FACE_TOP + 110)) BOARD_SIDE=420
+
+# Waits (up to 5 s) until the game shows the given number of windows.
+wait_windows() {  # count what
+    for _ in $(seq 50); do
+        [ "$(xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | wc -l)" -eq "$1" ] && return 0
+        sleep 0.1
+    done
+    fail "$2 did not happen within 5 s"
+}
+
 menu
 entry 75
 xdotool type "Bench"
 xdotool key Return
-sleep 0.5
+# The player really exists: its record is in Players.dat.
+for _ in $(seq 50); do
+    grep -q Bench "$game/Players.dat" 2>/dev/null && break
+    sleep 0.1
+done
+grep -q Bench "$game/Players.dat" || fail "the new player was not stored"
 for _ in $(seq 10); do
     xdotool key Left Up Right Down Right Down Left Up
 done
 sleep 0.5
 report "new player, 80 key presses"
 
+xs_grab "$work/board.png" $BOARD_X $BOARD_Y $BOARD_SIDE
 menu
 entry 148
-sleep 0.3
+xs_wait_change "$work/board.png" $BOARD_X $BOARD_Y $BOARD_SIDE "the settings panel"
 xdotool key Escape
 menu
 entry 103
-sleep 0.5
+wait_windows 2 "the statistics window"
 # The statistics window's close button; closing it also closes the menu.
 xs_click_face 443 363
-sleep 0.3
+wait_windows 1 "the closing of the statistics window"
+xs_grab "$work/board.png" $BOARD_X $BOARD_Y $BOARD_SIDE
 menu
 entry 117
-sleep 0.5
+xs_wait_change "$work/board.png" $BOARD_X $BOARD_Y $BOARD_SIDE "the random board"
 for _ in $(seq 5); do xdotool key Left Up Right Down; done
 sleep 0.5
 report "settings, statistics, random board"

@@ -13,6 +13,7 @@
 #include "core/LevelFlow.h"
 #include "levels/LevelReader.h"
 #include "platform/headless/HeadlessBackend.h"
+#include "players/PlayerRegistry.h"
 #include "render/BoardRenderer.h"
 #include "shell/TFGlowny.h"
 #include "ui/Application.h"
@@ -121,14 +122,43 @@ void BM_ArrowStepThroughTheWindow(benchmark::State& state) {
                [&state](platform::headless::HeadlessBackend& backend, ui::Application& app,
                         shell::TFGlowny& window) {
                    std::uint16_t direction = ui::vk::kRight;
+                   const std::int32_t movesBefore = window.Game().state.moveCount;
+                   std::int64_t steps = 0;
                    for (auto _ : state) {
                        backend.KeyDown(window.Form(), direction);
                        app.ProcessMessages();
                        direction = direction == ui::vk::kRight ? ui::vk::kLeft : ui::vk::kRight;
+                       ++steps;
+                   }
+                   // Every key must have made a step, or the time measured something else.
+                   if (window.Game().state.moveCount - movesBefore != steps) {
+                       state.SkipWithError("the arrow keys did not move the keeper each time");
                    }
                });
 }
 BENCHMARK(BM_ArrowStepThroughTheWindow)->Unit(benchmark::kMicrosecond);
+
+// Filling the continuation list with the most players Players.dat may hold, names in no order: the list
+// is sorted once, not kept sorted name by name.
+void BM_FillContinuationListOfTheLargestRegistry(benchmark::State& state) {
+    WithWindow(state, OpenRoomSet(),
+               [&state](platform::headless::HeadlessBackend&, ui::Application&, shell::TFGlowny& window) {
+                   auto& players = window.Game().registry.players;
+                   players.clear();
+                   std::uint32_t seed = 12345;
+                   for (std::size_t i = 0; i < players::kMaxPlayers; ++i) {
+                       seed = seed * 1103515245u + 12345u;
+                       players.push_back({"P" + std::to_string(seed % 1000000u), "Tervasol1-1", 1, 0, 0, 0});
+                   }
+                   for (auto _ : state) {
+                       window.FillContinuationList();
+                   }
+                   if (window.MKontynuacjaGracz.Count() != static_cast<int>(players::kMaxPlayers)) {
+                       state.SkipWithError("the list does not hold every player");
+                   }
+               });
+}
+BENCHMARK(BM_FillContinuationListOfTheLargestRegistry)->Unit(benchmark::kMillisecond);
 
 // A level start of a 40 x 40 level through the window: the set file read again, the board placed,
 // cleared and drawn whole, and the dirty area presented.

@@ -42,9 +42,19 @@ void BM_OpenAndExtractEveryMember(benchmark::State& state) {
     const std::string path = PackageCopy();
     for (auto _ : state) {
         TVfsPAK pak;
-        pak.Open(path);
+        if (!pak.Open(path) || pak.EntryCount() == 0) {
+            state.SkipWithError("the package did not open");
+            return;
+        }
+        std::size_t bytes = 0;
         for (std::int32_t i = 0; i < pak.EntryCount(); ++i) {
-            benchmark::DoNotOptimize(pak.ExtractAt(i).data());
+            const auto member = pak.ExtractAt(i);
+            bytes += member.size();
+            benchmark::DoNotOptimize(member.data());
+        }
+        if (bytes == 0) {
+            state.SkipWithError("no member held anything");
+            return;
         }
     }
 }

@@ -40,8 +40,12 @@ void GoToNextLevel(Game& game) {
 void EndPlay(Game& game, bool registered) {
     GameState& state = game.state;
     state.ballsInserted += game.board.levelHoleCount;
+    // Names are unique: the finishing player is found by name after the events below, which may add,
+    // remove or switch players meanwhile.
+    std::string finishing;
     if (registered) {
         StoreProgress(game, *game.registry.CurrentRecord(), state.ballsInserted);
+        finishing = game.registry.CurrentRecord()->name;
     }
     game.host.ProcessMessages();
     if (game.settings.EffectsOn) {
@@ -49,7 +53,9 @@ void EndPlay(Game& game, bool registered) {
     }
     if (registered) {
         // The finished player leaves the list; the statistics still name it.
-        players::RemovePlayer(game.registry, game.registry.currentPlayer);
+        if (const auto index = players::FindPlayer(game.registry, finishing)) {
+            players::RemovePlayer(game.registry, *index);
+        }
         ForgetRemovedPlayers(game);
         game.host.FillStatistics(true);
         game.host.ShowStatisticsModal();

@@ -153,11 +153,10 @@ bool MakeKeyMove(Game& game, Direction direction) {
         }
         return false;
     }
-    const bool boardInPlay = MoveKeeper(game, direction, check.push);
-    ++game.state.moveCount;
-    if (!boardInPlay) {
-        return false;
+    if (!MoveKeeper(game, direction, check.push)) {
+        return false;  // a new board replaced this one while the ball was drawn: its counters are not ours
     }
+    ++game.state.moveCount;
     if (IsSolved(game.board)) {
         CompleteLevel(game);  // the solving move is not journaled: there is nothing to take back to
         return false;

@@ -60,7 +60,10 @@ std::vector<std::string> ListFolder(const std::string& folder, const std::string
 }
 
 std::vector<std::string> FillSetList(const std::string& programFolder) {
-    return ListFolder(programFolder + "Levels/", "*slc");
+    std::vector<std::string> names = ListFolder(programFolder + "Levels/", "*slc");
+    // A file named ".slc" would give an empty set name, which can never be opened.
+    std::erase_if(names, [](const std::string& name) { return name.empty(); });
+    return names;
 }
 
 }  // namespace bp::levels

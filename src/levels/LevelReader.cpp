@@ -201,6 +201,11 @@ void PlaceLevel(const ReadContext& context, const std::vector<std::string>& line
     if (!keeperSeen) {
         context.Fail("No keeper (@ or +)");
     }
+    // A row longer than Width may carry the keeper past the level's right edge, where no move can start.
+    if (board.keeper.x > width) {
+        context.Fail("The keeper stands in column " + std::to_string(board.keeper.x) +
+                     ", right of the width " + std::to_string(width) + ",");
+    }
     MarkInsideFloor(board);
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,15 +11,27 @@ namespace bp::players {
 
 using Bytes = std::vector<std::uint8_t>;
 
-// The file's bytes, or nothing when it does not exist. Any other failure raises DataFileError.
-std::optional<Bytes> ReadWholeFile(const std::string& path);
+// The file's bytes, or nothing when it does not exist. Raises DataFileError naming the file for any other
+// failure: a folder or other non-file in its place, a file longer than maxSize (nothing is read then), or
+// a failed open or read.
+std::optional<Bytes> ReadWholeFile(const std::string& path,
+                                   std::uintmax_t maxSize = std::numeric_limits<std::uintmax_t>::max());
+
+// At most the first count bytes of the file, or nothing when it does not exist; failures as above.
+std::optional<Bytes> ReadFileStart(const std::string& path, std::size_t count);
 
 // Writes a temporary file in the same folder, flushes it to disk and renames it over path, so that a
-// failed or interrupted write leaves the previous file whole. Raises DataFileError on failure, after
-// removing the temporary file.
+// failed or interrupted write leaves the previous file whole. A symbolic link is followed: its target is
+// replaced, in the target's folder, and the link stays. The old file's permission bits (and owner, where
+// allowed) carry over; a file without write permission is refused, not replaced. Raises DataFileError on
+// failure, after removing the temporary file.
 void WriteFileAtomically(const std::string& path, const Bytes& bytes);
 
 // Copies a damaged data file aside (path + ".bak") before it is first rewritten.
 void KeepBackup(const std::string& path);
+
+// Removes what an interrupted WriteFileAtomically of path (or of path + ".bak") left behind: ordinary
+// files named path + "." + six letters or digits, as the temporary files are named. Failures are ignored.
+void RemoveStaleTemporaries(const std::string& path);
 
 }  // namespace bp::players

@@ -39,13 +39,18 @@ void LoadPlayers(PlayerRegistry& registry) {
     registry.currentPlayer = kNoPlayer;
     registry.damagedFileNotice = false;
     registry.backupPending = false;
+    registry.readFailed = true;
 
-    const auto bytes = ReadWholeFile(registry.filePath);
+    RemoveStaleTemporaries(registry.filePath);
+    const auto bytes = ReadWholeFile(registry.filePath, kMaxPlayersFileSize);
     if (!bytes) {
         WriteFileAtomically(registry.filePath, {});
+        registry.readFailed = false;
         return;
     }
+    registry.readFailed = false;
     const std::size_t complete = bytes->size() / kPlayerRecordSize;
+    registry.players.reserve(complete);
     for (std::size_t i = 0; i < complete; ++i) {
         registry.players.push_back(DecodePlayerRecord(bytes->data() + i * kPlayerRecordSize));
     }
@@ -55,18 +60,25 @@ void LoadPlayers(PlayerRegistry& registry) {
     }
 }
 
-bool SavePlayers(PlayerRegistry& registry) {
-    std::error_code ec;
-    if (!std::filesystem::exists(registry.filePath, ec)) {
-        if (ec) {
-            throw DataFileError("Cannot examine file " + registry.filePath + ": " + ec.message());
-        }
-        return false;
-    }
+void KeepPendingBackup(PlayerRegistry& registry) {
     if (registry.backupPending) {
         KeepBackup(registry.filePath);
         registry.backupPending = false;
     }
+}
+
+bool SavePlayers(PlayerRegistry& registry) {
+    std::error_code ec;
+    if (!std::filesystem::exists(registry.filePath, ec)) {
+        if (ec) {
+            throw DataFileError(registry.filePath, DataFileProblem::Examine, ec.value());
+        }
+        return false;
+    }
+    if (registry.readFailed) {
+        throw DataFileError(registry.filePath, DataFileProblem::NotLoaded);
+    }
+    KeepPendingBackup(registry);
     Bytes bytes;
     bytes.reserve(registry.players.size() * kPlayerRecordSize);
     for (const PlayerRecord& record : registry.players) {

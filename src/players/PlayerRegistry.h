@@ -32,6 +32,11 @@ using _ListaGraczy = std::vector<PlayerRecord>;
 
 inline constexpr std::int32_t kNoPlayer = -1;
 
+// The most players the file may hold (about a megabyte). A larger file is refused at start-up with a
+// message and left as it is: a list that long is no list of people, and filling it would stall the window.
+inline constexpr std::size_t kMaxPlayers = 20000;
+inline constexpr std::uintmax_t kMaxPlayersFileSize = kMaxPlayers * kPlayerRecordSize;
+
 struct PlayerRegistry {
     std::string filePath;  // Players.dat in the writable data folder
     _ListaGraczy players;
@@ -43,6 +48,8 @@ struct PlayerRegistry {
     // then clears damagedFileNotice; backupPending is the registry's own business.
     bool damagedFileNotice = false;
     bool backupPending = false;
+    // Set while the file could not be read: saving then refuses, so records never read are not lost.
+    bool readFailed = false;
 
     std::int32_t PlayerCount() const { return static_cast<std::int32_t>(players.size()); }
     bool HasCurrentPlayer() const { return currentPlayer >= 0 && currentPlayer < PlayerCount(); }
@@ -51,10 +58,16 @@ struct PlayerRegistry {
     static std::size_t Index(std::int32_t i) { return static_cast<std::size_t>(i); }
 };
 
-// Reads the registry from filePath, creating an empty file when there is none. Raises DataFileError.
+// Reads the registry from filePath, creating an empty file when there is none, after removing what an
+// interrupted rewrite left behind. Raises DataFileError (also for a file over kMaxPlayersFileSize).
 void LoadPlayers(PlayerRegistry& registry);
 
-// Rewrites the file whole; writes nothing and gives false when the file no longer exists.
+// Makes the copy of a damaged file that backupPending asks for, now rather than at the first rewrite,
+// so the notice can say it exists. Raises DataFileError, keeping backupPending, when it cannot be made.
+void KeepPendingBackup(PlayerRegistry& registry);
+
+// Rewrites the file whole; writes nothing and gives false when the file no longer exists. Raises
+// DataFileError when it fails, or when the file could not be read at start-up (nothing is written then).
 bool SavePlayers(PlayerRegistry& registry);
 
 // Removes the record at index (from 0), closing the gap, and saves. currentPlayer keeps designating the

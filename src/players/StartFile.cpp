@@ -45,7 +45,9 @@ StartRecord DecodeStartRecord(const std::uint8_t* bytes) {
 
 StartFileOutcome ReadStartFile(Settings& settings, const std::string& programFolder) {
     const std::string path = StartFilePath(programFolder);
-    const auto bytes = ReadWholeFile(path);
+    RemoveStaleTemporaries(path);
+    // Only the record is read: whatever follows it (however much) is ignored.
+    const auto bytes = ReadFileStart(path, kStartRecordSize);
     if (bytes && bytes->size() >= kStartRecordSize) {
         const StartRecord record = DecodeStartRecord(bytes->data());
         settings.SetLevelSetName(record.levelSet);

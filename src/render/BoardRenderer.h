@@ -15,7 +15,8 @@ class BoardRenderer {
     BoardRenderer(ui::Image& boardPicture, const core::Game& game, const SkinBitmaps& bitmaps)
         : picture_(boardPicture), game_(game), bitmaps_(bitmaps) {}
 
-    // Paints the board background over the board area, wiping the board from view.
+    // Paints the board background over the board area, wiping the board from view; whatever a board
+    // larger than the area drew beyond it is given back the face pixels it covered.
     void ClearBoardArea();
     // Every non-Outside cell, row by row, each over its shadow, from whole tiles.
     void DrawBoard();
@@ -29,10 +30,16 @@ class BoardRenderer {
     // The moved cells are copied one pixel in from the tile's edge and stretched over the cell; they
     // look slightly different from the untouched cells, which is how the game has always drawn them.
     void DrawCell(core::CellPos cell, Tile tile);
+    // Keeps the face pixels a board drawn outside the board area is about to cover.
+    void KeepPixelsUnder(const ui::Rect& extent);
 
     ui::Image& picture_;
     const core::Game& game_;
     const SkinBitmaps& bitmaps_;
+    // The face pixels under the board's whole extent, kept only while a board reaches beyond the area.
+    ui::Bitmap under_;
+    ui::Rect underRect_;
+    std::uint64_t underSkin_ = 0;  // the skin load the kept pixels belong to
 };
 
 }  // namespace bp::render

@@ -1,6 +1,8 @@
 // The statistics window's controls at their design places and sizes; the skin moves and paints them.
 #include "render/TFStatystyka.h"
 
+#include "ui/Keys.h"
+
 namespace bp::render {
 
 namespace {
@@ -34,6 +36,15 @@ TFStatystyka::TFStatystyka(ui::Application& app)
     BStatystykaClose.SetBounds(112, 176, 88, 25);
     BStatystykaClose.SetCaption("Zamknij");
     BStatystykaClose.OnClick = [this] { BStatystykaCloseClick(); };
+
+    // Esc and Enter close the window as its button does, so the keyboard alone can go on playing.
+    form_.SetKeyPreview(true);
+    form_.OnKeyDown = [this](std::uint16_t& key, ui::ShiftState) {
+        if (key == ui::vk::kEscape || key == ui::vk::kReturn) {
+            key = 0;
+            BStatystykaCloseClick();
+        }
+    };
 }
 
 void TFStatystyka::FillStatistics(const StatusValues& values, bool end) {

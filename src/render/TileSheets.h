@@ -25,6 +25,8 @@ enum class Tile : std::int32_t { Floor = 0, Hole = 1, Ball = 2, Wall = 3, Keeper
 struct SkinBitmaps {
     std::array<ui::Bitmap, kTileSizes.size()> tileSheets;  // in the order of kTileSizes
     ui::Bitmap boardBackground;                            // 615 x 425, the face under the board area
+    // Goes up by one at every skin load: pixels kept from the face before it are stale.
+    std::uint64_t skinLoads = 0;
 
     // The sheet of tile size T; raises ui::Error for a size that has no sheet.
     ui::Bitmap& SheetFor(std::int32_t tileSize);

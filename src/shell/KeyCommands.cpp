@@ -98,7 +98,10 @@ void TFGlowny::FormKeyDown(std::uint16_t& key, ui::ShiftState shift) {
         }
     }
 
-    if (code == ui::vk::kBack) {
+    // Backspace belongs to an edit box that has the focus (the new player's name), not to the game.
+    const ui::Control* focus = FGlowny.FocusedControl();
+    const bool editing = focus != nullptr && focus->Showing() && focus->WantsTextInput();
+    if (code == ui::vk::kBack && !editing) {
         core::TakeBackMove(game_);
     }
     if (code == ui::vk::kF1) {

@@ -52,10 +52,14 @@ void TFGlowny::NewPlayer() {
 }
 
 void TFGlowny::FillContinuationList() {
-    MKontynuacjaGracz.Clear();
+    // Handed over whole and sorted once: adding names one by one to the sorted list costs a move of
+    // the whole list per name.
+    std::vector<std::string> names;
+    names.reserve(game_.registry.players.size());
     for (const players::PlayerRecord& record : game_.registry.players) {
-        MKontynuacjaGracz.Add(record.name);
+        names.push_back(record.name);
     }
+    MKontynuacjaGracz.SetItems(std::move(names));
     PKontynuacjaGraczPrzyciski.SetVisible(game_.registry.PlayerCount() * ui::ListBox::kItemHeight >
                                           MKontynuacjaGracz.Height());
     MKontynuacjaGracz.SetItemIndex(MKontynuacjaGracz.Count() > 0 ? 0 : -1);

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "core/LevelFlow.h"
+#include "core/Placement.h"
 #include "levels/RandomBoard.h"
 #include "players/StartFile.h"
 #include "shell/Captions.h"
@@ -156,6 +157,10 @@ void TFGlowny::ApplySkin() {
     settings.SkinIndex = selected + 1;
     skins_.LoadSkin();
     if (game_.state.levelLoaded) {
+        // The new skin may put its board area elsewhere: the board follows it at once.
+        const core::Board& board = game_.board;
+        game_.placement.boardOrigin =
+            core::PlaceBoard(game_.placement.tileSize, board.width, board.height, game_.boardArea);
         DrawBoard();
     }
 }

@@ -98,6 +98,7 @@ void SkinLoader::LoadSkin() {
     // Every load starts from a black board background and a black working bitmap. Both are kept from one
     // load to the next: handing megabytes back to the system and faulting them in again cost more than
     // all the decoding.
+    ++bitmaps_.skinLoads;
     ResetToBlack(bitmaps_.boardBackground, core::kBoardAreaWidth, core::kBoardAreaHeight);
     auto& outer = main_.Find<ui::Image>("ImTloBig");
     outer.SetBounds(0, 0, main_.Width(), main_.Height());

@@ -77,10 +77,16 @@ class SkinLoader : public skins::LayoutTarget {
 // Raises ui::Error when the program holds no such picture.
 void LoadJpegFromResource(std::string_view name, ui::Bitmap& bitmap);
 
+// The most pixels all the pictures of one skin package may have together (twice 4096 x 4096); each
+// picture is held to ui::kMaxPicturePixels as well.
+inline constexpr std::int64_t kSkinPixelBudget = 2 * 4096LL * 4096;
+
 // Decodes the package member that the description names under `key` into the bitmap, which takes the
-// picture's size. Raises an error when the key is absent, the member missing or not a JPEG picture.
+// picture's size, and takes its pixels from pixelsLeft. Raises an error when the key is absent, the
+// member missing or not a JPEG picture, or when the picture's header declares more pixels than are
+// left (checked before anything is decoded).
 void LoadJpegFromPackage(skins::TVfsPAK& package, const skins::SkinDescription& description,
-                         std::string_view key, ui::Bitmap& bitmap);
+                         std::string_view key, ui::Bitmap& bitmap, std::int64_t& pixelsLeft);
 
 // Half of a difference rounded to the nearest integer, halves to the even neighbour.
 int HalfRoundedToEven(int difference);

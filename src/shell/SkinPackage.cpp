@@ -1,6 +1,8 @@
 // Loading a skin from a package of the Skins folder: opening it, decoding its pictures, and painting them
 // onto the windows' surfaces in the places its description gives.
+#include <algorithm>
 #include <array>
+#include <cstdint>
 #include <string>
 
 #include "shell/SkinLoader.h"
@@ -37,7 +39,7 @@ void RequireBitmapSize(const skins::SkinDescription& description, std::string_vi
 }  // namespace
 
 void LoadJpegFromPackage(skins::TVfsPAK& package, const skins::SkinDescription& description,
-                         std::string_view key, ui::Bitmap& bitmap) {
+                         std::string_view key, ui::Bitmap& bitmap, std::int64_t& pixelsLeft) {
     const auto member = description.Find(key);
     if (!member) {
         throw skins::SkinError("The skin description names no picture for " + std::string(key));
@@ -46,7 +48,8 @@ void LoadJpegFromPackage(skins::TVfsPAK& package, const skins::SkinDescription& 
     if (!bytes) {
         throw skins::SkinError("The skin package holds no picture \"" + std::string(*member) + "\"");
     }
-    bitmap = ui::DecodeJpeg(*bytes);
+    bitmap = ui::DecodeJpeg(*bytes, std::min(pixelsLeft, ui::kMaxPicturePixels));
+    pixelsLeft -= static_cast<std::int64_t>(bitmap.Width()) * bitmap.Height();
 }
 
 bool SkinLoader::OpenSkinPackage(skins::TVfsPAK& package, skins::SkinDescription& description) const {
@@ -73,13 +76,14 @@ bool SkinLoader::OpenSkinPackage(skins::TVfsPAK& package, skins::SkinDescription
 
 void SkinLoader::LoadPackageSkin(skins::TVfsPAK& package, const skins::SkinDescription& description) {
     skins::ApplySkinLayout(description, *this);
+    std::int64_t pixelsLeft = kSkinPixelBudget;
 
     ui::Bitmap work;
-    LoadJpegFromPackage(package, description, "TloBig", work);
+    LoadJpegFromPackage(package, description, "TloBig", work, pixelsLeft);
     PaintPackageOuterBackground(work);
 
     RequireBitmapSize(description, "Program.Width", "Program.Height");
-    LoadJpegFromPackage(package, description, "Adres", work);
+    LoadJpegFromPackage(package, description, "Adres", work, pixelsLeft);
     PaintOnto(main_, "ImTlo", work);
 
     const core::PixelPos area = game_.boardArea;
@@ -89,33 +93,33 @@ void SkinLoader::LoadPackageSkin(skins::TVfsPAK& package, const skins::SkinDescr
 
     ui::Bitmap picture;
     RequireBitmapSize(description, "PUstawienia.Width", "PUstawienia.Height");
-    LoadJpegFromPackage(package, description, "TloUstawienia", picture);
+    LoadJpegFromPackage(package, description, "TloUstawienia", picture, pixelsLeft);
     PaintOnto(main_, "ImUstawienia", picture);
     if (description.Has("TloStatystyka")) {
-        LoadJpegFromPackage(package, description, "TloStatystyka", picture);
+        LoadJpegFromPackage(package, description, "TloStatystyka", picture, pixelsLeft);
     }
     PaintOnto(statistics_, "ImStatystyka", picture);
 
     RequireBitmapSize(description, "PStatus.Width", "PStatus.Height");
-    LoadJpegFromPackage(package, description, "TloStatus", picture);
+    LoadJpegFromPackage(package, description, "TloStatus", picture, pixelsLeft);
     PaintOnto(main_, "ImStatus", picture);
 
     RequireBitmapSize(description, "PUstawieniaPrzyciski.Width", "PUstawieniaPrzyciski.Height");
-    LoadJpegFromPackage(package, description, "TloPrzyciski", picture);
+    LoadJpegFromPackage(package, description, "TloPrzyciski", picture, pixelsLeft);
     for (const char* surface : {"ImPrzyciskiSkory", "ImUstawieniaPrzyciski", "ImKontynuacjaGraczPrzyciski"}) {
         PaintOnto(main_, surface, picture);
     }
 
     // Each optional panel picture falls back to the one painted just before it: the continuation panel
     // to the menu's, the new-player panel to the continuation panel's.
-    LoadJpegFromPackage(package, description, "TloMenu", work);
+    LoadJpegFromPackage(package, description, "TloMenu", work, pixelsLeft);
     PaintOnto(main_, "ImMenuDlugie", work);
     if (description.Has("TloKontynuacja")) {
-        LoadJpegFromPackage(package, description, "TloKontynuacja", work);
+        LoadJpegFromPackage(package, description, "TloKontynuacja", work, pixelsLeft);
     }
     PaintOnto(main_, "ImKontynuacjaGracz", work);
     if (description.Has("TloNewGracz")) {
-        LoadJpegFromPackage(package, description, "TloNewGracz", work);
+        LoadJpegFromPackage(package, description, "TloNewGracz", work, pixelsLeft);
     }
     PaintOnto(main_, "ImNowyGracz", work);
 
@@ -125,7 +129,7 @@ void SkinLoader::LoadPackageSkin(skins::TVfsPAK& package, const skins::SkinDescr
     static_assert(render::kTileSizes == std::array<std::int32_t, 4>{15, 18, 21, 24});
     constexpr std::array<std::string_view, 4> kSheetKeys{"P15", "P18", "P21", "P24"};
     for (std::size_t i = kSheetKeys.size(); i-- > 0;) {
-        LoadJpegFromPackage(package, description, kSheetKeys[i], bitmaps_.tileSheets[i]);
+        LoadJpegFromPackage(package, description, kSheetKeys[i], bitmaps_.tileSheets[i], pixelsLeft);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "core/Revisit.h"
 #include "core/Walk.h"
 #include "levels/FolderList.h"
+#include "players/DataFileError.h"
 #include "players/PlayerRegistry.h"
 #include "players/StartFile.h"
 #include "render/StatusTexts.h"
@@ -83,9 +84,17 @@ TFGlowny::TFGlowny(ui::Application& app, players::DataFolders folders, GameSound
     TTop.SetInterval(kScrollInterval);
     TDown.SetInterval(kScrollInterval);
     WireEvents();
+    // Data-file errors speak the language of the captions.
+    app_.DescribeException = [this](const std::exception& e) -> std::string {
+        if (const auto* fileError = dynamic_cast<const players::DataFileError*>(&e)) {
+            return fileError->Text(game_.settings.Language);
+        }
+        return {};
+    };
 }
 
 TFGlowny::~TFGlowny() {
+    app_.DescribeException = nullptr;
     FGlowny.OnShow = nullptr;
     FGlowny.OnClose = nullptr;
 }
@@ -163,7 +172,18 @@ void TFGlowny::StartUp() {
     players::LoadPlayers(game_.registry);
     if (game_.registry.damagedFileNotice) {
         game_.registry.damagedFileNotice = false;
-        app_.MessageBox(messages::kDamagedPlayers, messages::kError);
+        // The notice says the copy exists, so it is made first. When it cannot be, the player learns
+        // why instead, and no rewrite replaces the file until the copy is made.
+        bool copied = true;
+        try {
+            players::KeepPendingBackup(game_.registry);
+        } catch (const std::exception& e) {
+            copied = false;
+            app_.ShowException(e);
+        }
+        if (copied) {
+            app_.MessageBox(messages::kDamagedPlayers, messages::kError);
+        }
     }
     LoadRecords();
     FillSetList();

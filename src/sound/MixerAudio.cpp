@@ -17,6 +17,7 @@
 #include <ostream>
 #include <string_view>
 
+#include "sound/MidiCheck.h"
 #include "sound/MixerLibrary.h"
 #include "sound/SoundError.h"
 #include "ui/Resources.h"
@@ -66,45 +67,6 @@ void ChooseSoundFont(const MixerLibrary& mix) {
     std::error_code error;
     if (std::filesystem::is_regular_file(kDebianSoundFont, error))
         mix.SetSoundFonts(kDebianSoundFont);
-}
-
-std::uint32_t BigEndian32(const unsigned char* bytes) {
-    return (std::uint32_t{bytes[0]} << 24) | (std::uint32_t{bytes[1]} << 16) |
-           (std::uint32_t{bytes[2]} << 8) | std::uint32_t{bytes[3]};
-}
-
-// The library takes any file named .mid for MIDI, and the synthesiser finds a broken one only once it
-// plays: the track then ends at once, which would look like a run-out and repeat without end. So the
-// chunks the synthesiser reads are checked when the track is opened: the header, then as many tracks as
-// it declares, each whole. Returns what is wrong, or nothing (also for a file that cannot be read at
-// all, which the library then reports in its own words).
-std::optional<std::string> MidiFault(const std::string& path) {
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    if (!in)
-        return std::nullopt;
-    const auto size = static_cast<std::uint64_t>(in.tellg());
-    in.seekg(0);
-    unsigned char header[14];
-    if (size < sizeof header || !in.read(reinterpret_cast<char*>(header), sizeof header) ||
-        std::string_view(reinterpret_cast<const char*>(header), 4) != "MThd" || BigEndian32(header + 4) < 6)
-        return "it is not a MIDI file";
-    const unsigned declaredTracks = (unsigned{header[10]} << 8) | header[11];
-    if (declaredTracks == 0)
-        return "it holds no track";
-    std::uint64_t at = 8 + std::uint64_t{BigEndian32(header + 4)};
-    unsigned tracks = 0;
-    while (tracks < declaredTracks) {
-        unsigned char chunk[8];
-        in.seekg(static_cast<std::streamoff>(at));
-        if (at > size || size - at < sizeof chunk || !in.read(reinterpret_cast<char*>(chunk), sizeof chunk))
-            return "the file ends before its last track";
-        at += sizeof chunk + std::uint64_t{BigEndian32(chunk + 4)};
-        if (at > size)
-            return "the file ends inside a track";
-        if (std::string_view(reinterpret_cast<const char*>(chunk), 4) == "MTrk")
-            ++tracks;
-    }
-    return std::nullopt;
 }
 
 // The system's audio libraries (ALSA above all) print their own complaints to standard error while a

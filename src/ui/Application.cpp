@@ -264,8 +264,11 @@ void Application::MessageBox(std::string_view text, std::string_view caption) {
 }
 
 void Application::ShowException(const std::exception& e) {
-    const std::string_view what = e.what();
-    const std::string text = IsValidUtf8(what) ? std::string(what) : Cp1250ToUtf8(what);
+    std::string text = DescribeException ? DescribeException(e) : std::string();
+    if (text.empty()) {
+        const std::string_view what = e.what();
+        text = IsValidUtf8(what) ? std::string(what) : Cp1250ToUtf8(what);
+    }
     Form* owner = TopModal() != nullptr ? TopModal() : MainForm();
     backend_->MessageBox(owner != nullptr ? owner->Window() : kNoWindow, text, Cp1250ToUtf8(title_));
 }

@@ -63,6 +63,8 @@ class Application {
     void OpenDocument(std::string_view path) { backend_->OpenDocument(path); }
     // Shows an exception's text in the error box, titled with Title().
     void ShowException(const std::exception& e);
+    // Gives the text (UTF-8) the error box shows for an exception, or nothing to show its what().
+    std::function<std::string(const std::exception&)> DescribeException;
 
     // A handler to run on the window thread whenever PostNotification(code) is called (from any
     // thread). Returns the code.

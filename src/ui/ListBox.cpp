@@ -93,6 +93,15 @@ int ListBox::Add(std::string cp1250) {
     return index;
 }
 
+void ListBox::SetItems(std::vector<std::string> cp1250) {
+    items_ = std::move(cp1250);
+    if (sorted_)
+        std::stable_sort(items_.begin(), items_.end(), ListOrderLess);
+    itemIndex_ = -1;
+    topIndex_ = 0;
+    Invalidate();
+}
+
 void ListBox::Clear() {
     items_.clear();
     itemIndex_ = -1;

@@ -27,6 +27,9 @@ class ListBox : public Control {
     const std::string& Item(int index) const;
     // Returns where the item went (its sorted place in a sorted list).
     int Add(std::string cp1250);
+    // Replaces all items at once (sorted in one go in a sorted list, equal items in the given order, as
+    // adding them one by one would place them) and selects nothing.
+    void SetItems(std::vector<std::string> cp1250);
     void Clear();
     // The first item equal to text, or -1.
     int IndexOf(std::string_view cp1250) const;

@@ -132,6 +132,32 @@ TEST_F(LevelFlow, LastLevelEndsTheGameAndRemovesThePlayer) {
     EXPECT_FALSE(game.registry.HasCurrentPlayer());
 }
 
+TEST_F(LevelFlow, TheFinishingPlayerIsRemovedEvenWhenANewOneArrivesMeanwhile) {
+    WriteSet("One", {kLevelA});
+    RegisterOla("One");
+    StartLevel(game, true);
+    // While the end of the set lets events run (play is closed by then), a new player is made and
+    // becomes the current one.
+    bool added = false;
+    host.onProcessMessages = [&] {
+        if (!added && !game.state.playAllowed) {
+            added = true;
+            game.registry.players.push_back({"Nowy", "One", 1, 0, 0, 0});
+            game.registry.currentPlayer = game.registry.PlayerCount() - 1;
+            ASSERT_TRUE(players::SavePlayers(game.registry));
+        }
+    };
+    SolveWithKeys("rR");
+
+    std::vector<std::string> names;
+    for (const auto& record : RecordsOnDisk()) {
+        names.push_back(record.name);
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"Ala", "Ela", "Nowy"}));
+    ASSERT_TRUE(game.registry.HasCurrentPlayer());
+    EXPECT_EQ(game.registry.CurrentRecord()->name, "Nowy");
+}
+
 TEST_F(LevelFlow, AnonymousPlayEndsAfterAnyLevelWithoutTouchingRecords) {
     WriteSet("Two", {kLevelA, kLevelB});
     RegisterOla("Two");

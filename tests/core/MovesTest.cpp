@@ -150,9 +150,13 @@ TEST(KeyMove, StopsWhenACommandReplacesTheBoardDuringThePush) {
     g.host.onProcessMessages = [&] {
         g.game.board = replacement;  // what a level start from a menu command does
         ++g.game.levelStarts;
+        g.game.state.moveCount = 0;  // a new player's game starts from zero
+        g.game.state.pushCount = 0;
     };
     KeyMove(g.game, Direction::Right);
     EXPECT_EQ(g.game.board, replacement);
+    EXPECT_EQ(g.game.state.moveCount, 0);  // the stopped move is not counted to the new game
+    EXPECT_EQ(g.game.state.pushCount, 0);
     EXPECT_EQ(g.game.state.journalCount, 0);
     EXPECT_EQ(g.host.calls, (std::vector<std::string>{"Ball(4,2)", "Pump"}));
     EXPECT_FALSE(g.game.state.moveInProgress);

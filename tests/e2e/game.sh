@@ -2,7 +2,8 @@
 # End-to-end run of the real game on its own virtual X display, in a fresh folder: a first start writes
 # the default Start.dat and an empty Players.dat; a new player is typed in, solves a level and makes
 # moves in the next; SIGTERM (the system's close request) stores that progress in Players.dat. A second
-# start continues the player, moves and quits with Alt+X, which must store nothing.
+# start continues the player, moves and quits with Alt+X, which must store nothing. A third start meets a
+# damaged Start.dat, whose notice a SIGTERM closes together with the game.
 # The data files are checked byte by byte. Usage: game.sh <path to ballpush> <scratch folder>
 set -u
 
@@ -79,8 +80,7 @@ xs_click_face $NEW_PLAYER_X $NEW_PLAYER_Y
 xdotool type --delay 30 "Ola K"
 xdotool key Return
 xs_wait_change "$work/before.png" "$keeper_x" "$keeper_y" $TILE "the first level"
-sleep 0.2
-xs_grab "$work/keeper.png" "$keeper_x" "$keeper_y" $TILE
+xs_wait_steady "$work/keeper.png" "$keeper_x" "$keeper_y" $TILE "the keeper of the first level"
 
 player_record "Ola K" "Tervasol1-1" 1 0 0 0 >"$work/players.expected"
 expect_bytes "$game/Players.dat" "$work/players.expected" "the new player"
@@ -125,5 +125,16 @@ xdotool key alt+x
 xs_expect_exit_zero "Alt+X"
 expect_bytes "$game/Players.dat" "$work/players.expected" "the quit by Alt+X"
 expect_bytes "$game/Start.dat" "$work/start.expected" "the quit by Alt+X"
+
+# ---- third run: the system's close request while the start-up notice of a damaged file is open ---------
+# The close request closes the box and then the game at once, instead of waiting behind it.
+printf 'short' >"$game/Start.dat"
+xs_start_game "$game"
+timeout 10 xdotool search --sync --onlyvisible --name '^B.*d$' >/dev/null ||
+    fail "the notice of the damaged Start.dat did not appear"
+kill -TERM "$app_pid"
+xs_expect_exit_zero "SIGTERM during the notice"
+printf 'short' >"$work/short.expected"
+expect_bytes "$game/Start.dat.bak" "$work/short.expected" "the damaged Start.dat's copy"
 
 echo "PASS"

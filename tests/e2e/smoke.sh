@@ -67,6 +67,16 @@ expect_pixel() {  # file x y "r g b" what
     [ "$got" = "$4" ] || fail "$5 at ($2,$3) is ($got), expected ($4)"
 }
 
+# Takes screenshots (up to 5 s) until the pixel shows the colour, and checks it in the last one.
+wait_pixel() {  # file x y "r g b" what
+    for _ in $(seq 50); do
+        import -window root "$1" || fail "no screenshot"
+        [ "$(pixel "$1" "$2" "$3")" = "$4" ] && return 0
+        sleep 0.1
+    done
+    expect_pixel "$@"
+}
+
 # ---- first run: picture, keys, clicks, a modal window, then SIGTERM ---------------------------------
 start_program
 import -window root "$work/shot.png" || fail "no screenshot"
@@ -81,19 +91,20 @@ xdotool key alt+r
 wait_for_line "key 82+Alt"
 xdotool mousemove 80 174 click 1
 wait_for_line "click BHello"
-sleep 0.2
-import -window root "$work/shot2.png" || fail "no second screenshot"
-differing=$(compare -metric AE "$work/shot.png" "$work/shot2.png" null: 2>&1)
-[ "${differing%% *}" != "0" ] || fail "the click changed nothing on the screen"
+for _ in $(seq 50); do
+    import -window root "$work/shot2.png" || fail "no second screenshot"
+    xs_differing_pixels differing "$work/shot.png" "$work/shot2.png"
+    [ "$differing" != 0 ] && break
+    sleep 0.1
+done
+[ "$differing" != 0 ] || fail "the click changed nothing on the screen within 5 s"
 
 # The modal window: Esc closes it alone, and keys then reach the main window again.
 xdotool mousemove 430 174 click 1
 wait_for_line "modal shown"
 timeout 10 xdotool search --sync --onlyvisible --name '^ballpush dialog$' >/dev/null ||
     fail "the modal window did not appear"
-sleep 0.3
-import -window root "$work/modal.png" || fail "no screenshot of the modal window"
-expect_pixel "$work/modal.png" 357 324 "60 70 100" "the modal window's background"
+wait_pixel "$work/modal.png" 357 324 "60 70 100" "the modal window's background"
 xdotool key Escape
 wait_for_line "modal closed 2"
 xdotool key x
@@ -101,7 +112,7 @@ wait_for_line "key 88" 2
 # Opened again and closed with its OK button (centred on the 1024x768 screen).
 xdotool mousemove 430 174 click 1
 wait_for_line "modal shown" 2
-sleep 0.3
+wait_pixel "$work/modal.png" 357 324 "60 70 100" "the modal window shown again"
 xdotool mousemove 512 412 click 1
 wait_for_line "modal closed 1"
 xdotool key x

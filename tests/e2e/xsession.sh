@@ -129,9 +129,23 @@ xs_grab() {  # file x y side
 # everywhere.
 xs_same_picture() {  # a b
     local differing side
-    differing=$(compare -metric AE -fuzz 10% "$1" "$2" null: 2>&1)
+    xs_differing_pixels differing "$1" "$2" 10%
     side=$(identify -format '%w' "$1")
-    [ "${differing%% *}" -le "$side" ] 2>/dev/null
+    [ "$differing" -le "$side" ]
+}
+
+# Sets the variable named first to the number of pixels in which two pictures differ by more than fuzz.
+# A comparison that cannot be made (a missing or unreadable picture, different sizes) is a failure of
+# the test, never taken for "the pictures differ".
+xs_differing_pixels() {  # variable a b [fuzz]
+    local out rc
+    out=$(compare -metric AE -fuzz "${4:-0%}" "$2" "$3" null: 2>&1)
+    rc=$?
+    out=${out%% *}
+    if [ "$rc" -gt 1 ] || ! [[ "$out" =~ ^[0-9]+$ ]]; then
+        fail "cannot compare $2 with $3: $out"
+    fi
+    printf -v "$1" '%s' "$out"
 }
 
 # Waits until the square of the screen shows the reference picture (up to 5 s).
@@ -143,6 +157,21 @@ xs_wait_picture() {  # reference x y side what
         sleep 0.1
     done
     fail "the screen did not show $5 within 5 s"
+}
+
+# Waits until two grabs of the square in a row are the same (up to 5 s) and keeps the last one: the
+# picture of a cell once its drawing has finished.
+xs_wait_steady() {  # file x y side what
+    local differing
+    xs_grab "$1" "$2" "$3" "$4"
+    for _ in $(seq 50); do
+        sleep 0.1
+        xs_grab "$work/steady.png" "$2" "$3" "$4"
+        xs_differing_pixels differing "$1" "$work/steady.png"
+        [ "$differing" = 0 ] && return 0
+        cp "$work/steady.png" "$1"
+    done
+    fail "the screen did not settle for $5 within 5 s"
 }
 
 # Waits until the square of the screen no longer shows the given picture (up to 5 s).

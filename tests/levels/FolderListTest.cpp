@@ -27,8 +27,8 @@ TEST(MatchesMask, StarAndQuestionMark) {
 
 TEST(ListFolder, ListsMatchingFilesWithoutTheirLastExtension) {
     testing::TempFolder folder;
-    for (const char* name :
-         {"Levels/One.slc", "Levels/abcslc", "Levels/a.b.slc", "Levels/readme.txt", "Levels/.hidden.slc"}) {
+    for (const char* name : {"Levels/One.slc", "Levels/abcslc", "Levels/a.b.slc", "Levels/readme.txt",
+                             "Levels/.hidden.slc", "Levels/.slc"}) {
         testing::WriteBytes(folder.File(name), "x");
     }
     std::filesystem::create_directories(folder.File("Levels/Folder.slc"));

@@ -133,6 +133,10 @@ TEST_F(Reader, RowCharactersBecomeCells) {
     // are never marked; with two keepers the last one met is the keeper.
     Load(SetFile("T", "A", {{"#######", "#@-_ ##", "#$ .@#", "#######X@"}}), 1);
     EXPECT_EQ(board.width, 9);
+    // '-', '_' and ' ' all leave the cell Outside; the enclosed ones then become floor alike, and the
+    // unknown 'X' stays Outside.
+    EXPECT_EQ(Rows(), (std::vector<std::string>{"#######  ", "#@---##  ", "#$-.@#   ", "####### @"}));
+    EXPECT_EQ(board.keeper, (CellPos{9, 4}));
     const std::string text = SetFile("T", "A", {{"#####", "#@ .#", "###", "#####"}});
     std::string narrow = text;
     narrow.replace(narrow.find("Width=\"5\""), 9, "Width=\"4\"");
@@ -237,6 +241,9 @@ std::vector<FailureCase> FailureCases() {
          Replace(SetFile("T", "A", {{"#@" + std::string(39, '.')}}), "Width=\"41\"", "Width=\"9\""), 1,
          "41 cells"},
         {"NoKeeper", SetFile("T", "A", {{"#####", "# $.#", "#####"}}), 1, "No keeper"},
+        {"KeeperRightOfWidth",
+         Replace(SetFile("T", "A", {{"######", "#$. #@", "######"}}), "Width=\"6\"", "Width=\"4\""), 1,
+         "keeper stands in column 6, right of the width 4"},
     };
 }
 

@@ -4,6 +4,9 @@
 #include <signal.h>
 #include <sys/resource.h>
 
+#include <algorithm>
+#include <functional>
+
 #include "core/TestSupport.h"
 #include "players/DataFileError.h"
 #include "players/PlayerRegistry.h"
@@ -191,6 +194,137 @@ TEST_F(Registry, FailedWriteLeavesTheOldFileWholeAndNoTemporaryFile) {
         files.push_back(entry.path().filename().string());
     }
     EXPECT_EQ(files, std::vector<std::string>{"Players.dat"});
+}
+
+std::vector<std::string> FilesIn(const std::string& folder) {
+    std::vector<std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        files.push_back(entry.path().filename().string());
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+std::filesystem::perms Mode(const std::string& path) {
+    return std::filesystem::status(path).permissions();
+}
+
+TEST_F(Registry, AReadOnlyFileIsRefusedNotReplaced) {
+    using std::filesystem::perms;
+    WriteBytes(registry.filePath, kOlaBytes);
+    LoadPlayers(registry);
+    registry.players.push_back(Named("Nowy"));
+    std::filesystem::permissions(registry.filePath,
+                                 perms::owner_read | perms::group_read | perms::others_read);
+    try {
+        SavePlayers(registry);
+        FAIL() << "a read-only file was replaced";
+    } catch (const DataFileError& e) {
+        EXPECT_EQ(e.Problem(), DataFileProblem::ReadOnly);
+        EXPECT_NE(std::string(e.what()).find(registry.filePath), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(ReadBytes(registry.filePath), kOlaBytes);
+    EXPECT_EQ(Mode(registry.filePath), perms::owner_read | perms::group_read | perms::others_read);
+    EXPECT_EQ(FilesIn(folder.Folder()), std::vector<std::string>{"Players.dat"});
+}
+
+TEST_F(Registry, ARewriteKeepsTheFilesModeAndWritesThroughALink) {
+    using std::filesystem::perms;
+    // A private file keeps its mode.
+    LoadPlayers(registry);
+    std::filesystem::permissions(registry.filePath, perms::owner_read | perms::owner_write);
+    registry.players = {kOla};
+    ASSERT_TRUE(SavePlayers(registry));
+    EXPECT_EQ(Mode(registry.filePath), perms::owner_read | perms::owner_write);
+
+    // A link to a file elsewhere stays a link; the file it points to gets the content, in its folder.
+    const std::string real = folder.File("elsewhere/real.dat");
+    WriteBytes(real, "");
+    std::filesystem::remove(registry.filePath);
+    std::filesystem::create_symlink("elsewhere/real.dat", registry.filePath);
+    registry.players = {kOla, kOla};
+    ASSERT_TRUE(SavePlayers(registry));
+    EXPECT_TRUE(std::filesystem::is_symlink(registry.filePath));
+    EXPECT_EQ(ReadBytes(real), kOlaBytes + kOlaBytes);
+    EXPECT_EQ(FilesIn(folder.File("elsewhere")), std::vector<std::string>{"real.dat"});
+}
+
+TEST_F(Registry, StartUpRemovesOnlyTheTemporariesAnInterruptedRewriteLeft) {
+    for (const char* name : {"Players.dat.Ab12Cd", "Players.dat.bak.XyZ789", "Players.dat.ab-123",
+                             "Players.dat.abcdefg", "Players.dat.txt", "Other.dat.Ab12Cd"}) {
+        WriteBytes(folder.File(name), "left over");
+    }
+    std::filesystem::create_directories(folder.File("Players.dat.Folder"));
+    LoadPlayers(registry);
+    EXPECT_EQ(FilesIn(folder.Folder()),
+              (std::vector<std::string>{"Other.dat.Ab12Cd", "Players.dat", "Players.dat.Folder",
+                                        "Players.dat.ab-123", "Players.dat.abcdefg", "Players.dat.txt"}));
+}
+
+// A file that cannot be read at start-up is named in the error and is never overwritten afterwards.
+TEST_F(Registry, AFileThatCannotBeReadIsNamedAndNeverOverwritten) {
+    struct Case {
+        const char* what;
+        std::function<void(const std::string&)> make;
+        DataFileProblem problem;
+        const char* english;
+        const char* polish;
+    };
+    const std::string tooLarge(kMaxPlayersFileSize + kPlayerRecordSize, 'x');
+    const std::vector<Case> cases = {
+        {"a folder", [](const std::string& p) { std::filesystem::create_directories(p + "/inside"); },
+         DataFileProblem::NotAFile, ": it is a folder, not a file", ": to jest folder, a nie plik"},
+        {"more than the players limit", [&](const std::string& p) { WriteBytes(p, tooLarge); },
+         DataFileProblem::TooLarge,
+         " (1040052 bytes, at most 1040000 are allowed; the file was left as it is)",
+         " (1040052 bajtów, a dozwolone jest najwyżej 1040000; plik pozostawiono bez zmian)"},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove_all(registry.filePath);
+        c.make(registry.filePath);
+        try {
+            LoadPlayers(registry);
+            FAIL() << c.what << ": no error";
+        } catch (const DataFileError& e) {
+            EXPECT_EQ(e.Problem(), c.problem) << c.what;
+            EXPECT_EQ(e.Path(), registry.filePath) << c.what;
+            EXPECT_EQ(std::string(e.what()),
+                      (c.problem == DataFileProblem::TooLarge ? "The file is too large: "
+                                                              : "Cannot read the file ") +
+                          registry.filePath + c.english);
+            EXPECT_EQ(e.Text(0), (c.problem == DataFileProblem::TooLarge ? "Plik jest za duży: "
+                                                                         : "Nie można odczytać pliku ") +
+                                     registry.filePath + c.polish);
+        }
+        EXPECT_EQ(registry.PlayerCount(), 0) << c.what;
+        // A new player made afterwards is not written over the records never read.
+        registry.players.push_back(Named("Nowy"));
+        try {
+            SavePlayers(registry);
+            FAIL() << c.what << ": saved over a file never read";
+        } catch (const DataFileError& e) {
+            EXPECT_EQ(e.Problem(), DataFileProblem::NotLoaded) << c.what;
+            EXPECT_NE(std::string(e.what()).find(registry.filePath), std::string::npos) << c.what;
+        }
+    }
+    EXPECT_EQ(ReadBytes(registry.filePath), tooLarge);
+
+    // Exactly at the limit the file is read.
+    WriteBytes(registry.filePath, std::string(kMaxPlayersFileSize, '\0'));
+    LoadPlayers(registry);
+    EXPECT_EQ(registry.PlayerCount(), static_cast<std::int32_t>(kMaxPlayers));
+    EXPECT_TRUE(SavePlayers(registry));
+}
+
+TEST_F(Registry, PendingBackupIsMadeOnRequest) {
+    const std::string damaged = kOlaBytes + "partial";
+    WriteBytes(registry.filePath, damaged);
+    LoadPlayers(registry);
+    ASSERT_TRUE(registry.backupPending);
+    KeepPendingBackup(registry);
+    EXPECT_FALSE(registry.backupPending);
+    EXPECT_EQ(ReadBytes(registry.filePath + ".bak"), damaged);
+    EXPECT_EQ(ReadBytes(registry.filePath), damaged);  // the file itself waits for its first rewrite
 }
 
 TEST_F(Registry, UnwritableFolderRaisesAnError) {

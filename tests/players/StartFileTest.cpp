@@ -2,7 +2,11 @@
 // checks, a damaged file, and the settings' set path.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <iterator>
+
 #include "core/TestSupport.h"
+#include "players/DataFileError.h"
 #include "players/StartFile.h"
 
 namespace bp::players {
@@ -87,6 +91,35 @@ TEST_F(StartFileTest, ShortFileIsKeptAsBackupAndTreatedAsMissing) {
     EXPECT_EQ(ReadBytes(Path() + ".bak"), damaged);
     EXPECT_EQ(ReadBytes(Path()), kDefaultRecord);
     EXPECT_EQ(settings.SkinIndex, 3);
+}
+
+TEST_F(StartFileTest, AFolderInItsPlaceIsNamedInTheErrorAndAStaleTemporaryGoes) {
+    std::filesystem::create_directories(Path());
+    WriteBytes(Path() + ".q1W2e3", "left by a rewrite that never finished");
+    try {
+        ReadStartFile(settings, folder.Folder());
+        FAIL() << "no error";
+    } catch (const DataFileError& e) {
+        EXPECT_EQ(std::string(e.what()), "Cannot read the file " + Path() + ": it is a folder, not a file");
+    }
+    EXPECT_FALSE(std::filesystem::exists(Path() + ".q1W2e3"));
+    EXPECT_TRUE(std::filesystem::is_directory(Path()));
+    // Writing the settings fails the same clear way and leaves nothing behind.
+    try {
+        WriteStartFile(settings, folder.Folder());
+        FAIL() << "no error";
+    } catch (const DataFileError& e) {
+        EXPECT_NE(std::string(e.what()).find(Path()), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Folder()),
+                            std::filesystem::directory_iterator()),
+              1);
+}
+
+TEST_F(StartFileTest, OnlyTheRecordIsReadFromALongFile) {
+    WriteBytes(Path(), StartBytes("MySet", 2, 0, 1, 1) + std::string(8 << 20, 'x'));
+    EXPECT_EQ(ReadStartFile(settings, folder.Folder()), StartFileOutcome::Applied);
+    EXPECT_EQ(settings.LevelSetName(), "MySet");
 }
 
 TEST_F(StartFileTest, WriteStoresTheCurrentSettings) {

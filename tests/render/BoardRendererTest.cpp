@@ -128,5 +128,45 @@ TEST_F(BoardRendererTest, LevelLargerThanThePictureIsClippedNotOverrun) {
     EXPECT_EQ(At(0, 799), Sheet(static_cast<int>(Tile::Wall) * kT + 6, (799 - 500) % kT));
 }
 
+// A 40-row level does not fit the board area even with the smallest tiles; whatever it drew beyond the
+// area must go when the area is cleared (a smaller level or a panel follows), and only the face returns.
+TEST_F(BoardRendererTest, ABoardBeyondTheAreaLeavesNothingOnceTheAreaIsCleared) {
+    game.board.width = 40;
+    game.board.height = 40;
+    for (std::int32_t x = 1; x <= 40; ++x) {
+        for (std::int32_t y = 1; y <= 40; ++y) {
+            game.board.SetCode({x, y}, core::CellCode::Wall);
+        }
+    }
+    game.placement = {15, core::PlaceBoard(15, 40, 40, game.boardArea)};
+    const ui::Rect area{game.boardArea.x, game.boardArea.y, core::kBoardAreaWidth, core::kBoardAreaHeight};
+    const auto expectOnlyTheArea = [&](ui::Color outside, const char* when) {
+        int wrong = 0;
+        for (int y = 0; y < 800; ++y) {
+            for (int x = 0; x < 1000; ++x) {
+                const ui::Color expected = area.Contains({x, y}) ? kWiped : outside;
+                wrong += At(x, y) == expected ? 0 : 1;
+            }
+        }
+        EXPECT_EQ(wrong, 0) << when;
+    };
+
+    renderer.DrawBoard();
+    ASSERT_NE(At(area.left + 20, area.top - 10), kBackground);  // it does reach above the area
+    renderer.DrawBoard();  // drawn again over itself, as after a panel closes
+    renderer.DrawKeeperCell({3, 1});
+    renderer.ClearBoardArea();
+    expectOnlyTheArea(kBackground, "cleared after drawing");
+
+    // A skin load paints a new face over everything: the kept pixels of the old face must not return.
+    renderer.DrawBoard();
+    constexpr ui::Color kNewFace{9, 9, 9};
+    picture.Picture().Fill(kNewFace);
+    ++bitmaps.skinLoads;
+    renderer.DrawBoard();
+    renderer.ClearBoardArea();
+    expectOnlyTheArea(kNewFace, "cleared after a skin load");
+}
+
 }  // namespace
 }  // namespace bp::render

@@ -47,5 +47,35 @@ TEST(TFStatystykaTest, CloseButtonRunsTheOwnersHandlerAndEndsTheModalLoop) {
     EXPECT_EQ(backend.FocusedWindow(), main.Window());
 }
 
+TEST(TFStatystykaTest, EscapeAndEnterCloseLikeTheButton) {
+    for (const std::uint16_t key : {ui::vk::kEscape, ui::vk::kReturn}) {
+        auto owned = std::make_unique<HeadlessBackend>();
+        HeadlessBackend& backend = *owned;
+        ui::Application app(std::move(owned));
+        ui::Form main(app, "FGlowny");
+        main.SetBounds(0, 0, 300, 300);
+        main.Show();
+        TFStatystyka statistics(app);
+        int closes = 0;
+        statistics.OnCloseClick = [&] { ++closes; };
+        int idles = 0;
+        backend.OnIdle = [&] {
+            // A key that is not a closing one first; should the window not close, the button does it.
+            if (++idles == 1) {
+                backend.KeyDown(statistics.Form(), ui::vk::Letter('A'), {});
+            } else if (idles == 2) {
+                backend.KeyDown(statistics.Form(), key, {});
+            } else {
+                ADD_FAILURE() << "key " << key << " did not close the window";
+                const ui::Point p = statistics.Form().Find<ui::Control>("BStatystykaClose").FormOrigin();
+                backend.Click(statistics.Form(), p.x + 5, p.y + 5);
+            }
+        };
+        statistics.ShowModal();
+        EXPECT_EQ(closes, 1) << key;
+        EXPECT_FALSE(statistics.Form().Visible());
+    }
+}
+
 }  // namespace
 }  // namespace bp::render

@@ -77,6 +77,31 @@ TEST_F(PlayTest, ArrowsMoveAndPushBackspaceUndoesAltRRestarts) {
     ExpectTile({2, 2}, 4, false);
 }
 
+TEST_F(PlayTest, BackspaceInTheNewPlayerBoxEditsTheNameAndTakesNoMoveBack) {
+    Start();
+    EnterNewPlayer("Ola");
+    Key(ui::vk::kRight);
+    Key(ui::vk::kRight);
+    OpenMenu();
+    ClickOn("LGraczNew");
+    Type("Ab");
+    Key(ui::vk::kBack);
+    EXPECT_EQ(Named<ui::Edit>("ENowyGracz").Text(), "A");
+    EXPECT_EQ(Game().board.keeper, (core::CellPos{4, 2}));
+    EXPECT_EQ(Game().state.moveCount, 2);
+    EXPECT_EQ(Game().state.journalCount, 2);
+    // The board picture stays blank under the panel: no keeper was drawn back onto it.
+    const auto& placement = Game().placement;
+    const ui::Color drawn = Named<ui::Image>("ImTlo").Picture().Pixel(placement.boardOrigin.x + 2 * 24 + 12,
+                                                                      placement.boardOrigin.y + 24 + 12);
+    EXPECT_NE(drawn, sheet.Pixel(4 * 24 + 1 + 12 * 23 / 24, 12));
+
+    // Once the panel is gone, Backspace takes back again.
+    ClickOn("BAnulujNowyGracz");
+    Key(ui::vk::kBack);
+    EXPECT_EQ(Game().board.keeper, (core::CellPos{3, 2}));
+}
+
 TEST_F(PlayTest, AStepPresentsOnlyTheCellsItChanged) {
     Start();
     EnterNewPlayer("Ola");

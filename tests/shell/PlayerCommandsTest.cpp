@@ -79,6 +79,50 @@ TEST_F(PlayerCommandsTest, AltLeftPressRemovesThePlayerOtherPressesContinue) {
     EXPECT_EQ(ReadPlayers().size(), 2u);
 }
 
+TEST_F(PlayerCommandsTest, OnlyAltWithTheLeftButtonRemoves) {
+    // Alt with the right button and Shift with the left are not the removal: the press continues the
+    // entry under the pointer (the right button selects nothing, so the first entry is taken).
+    struct Case {
+        ui::MouseButton button;
+        ui::ShiftState keys;
+        const char* continued;
+    };
+    for (const Case& c : {Case{ui::MouseButton::Right, ui::Shift::Alt, "Player: Anna"},
+                          Case{ui::MouseButton::Left, ui::Shift::Shift, "Player: bob"}}) {
+        WritePlayers({kZed, kAnna, kBob});
+        std::filesystem::remove(folder.File("Start.dat"));  // every run a first one, in English
+        Start();
+        OpenContinuation();
+        backend->MouseDown(Main(), EntryPoint(1).x, EntryPoint(1).y, c.button, c.keys);
+        backend->MouseUp(Main(), EntryPoint(1).x, EntryPoint(1).y, c.button, c.keys);
+        app->ProcessMessages();
+        EXPECT_EQ(ReadPlayers(), (std::vector<players::PlayerRecord>{kZed, kAnna, kBob})) << c.continued;
+        EXPECT_EQ(Caption("LStatus1"), c.continued);
+        EXPECT_FALSE(Named("PKontynuacja").Visible());
+        window.reset();
+        app.reset();
+    }
+}
+
+TEST_F(PlayerCommandsTest, ANewPlayerAfterARandomBoardStartsAtLevelOneWithNothingCounted) {
+    Start();
+    OpenMenu();
+    ClickOn("LGraczLosowo");
+    ASSERT_TRUE(Game().state.playAllowed);
+    Key(ui::vk::kRight);
+    Key(ui::vk::kDown);
+    Key(ui::vk::kLeft);
+    EnterNewPlayer("Ola");
+    const core::GameState& state = Game().state;
+    EXPECT_EQ(state.currentLevel, 1);
+    EXPECT_EQ(state.moveCount, 0);
+    EXPECT_EQ(state.pushCount, 0);
+    EXPECT_EQ(state.ballsInserted, 0);
+    EXPECT_FALSE(state.anonymousMode);
+    EXPECT_EQ(Caption("LStatus2"), "Level: 1/2");
+    EXPECT_EQ(ReadPlayers(), (std::vector<players::PlayerRecord>{{"Ola", "Tervasol1-1", 1, 0, 0, 0}}));
+}
+
 TEST_F(PlayerCommandsTest, PressOnAnEmptyListClosesPanelAndMenu) {
     WritePlayers({kBob});
     Start();

@@ -387,6 +387,21 @@ TEST_F(ScrollTest, HoldingTheDownArrowWalksToTheLastSetAndStaysThere) {
     EXPECT_EQ(sets.ItemIndex(), 17);
 }
 
+TEST_F(SettingsTest, TheSetListArrowsShowFromSevenSets) {
+    for (const int count : {6, 7}) {
+        std::filesystem::remove_all(folder.File("Levels"));
+        for (int i = 1; i <= count; ++i) {
+            WriteSet("Set" + std::to_string(i), kTwoLevels);
+        }
+        StartGame();
+        OpenSettings();
+        EXPECT_EQ(List("MUstawieniaZestawy").Count(), count);
+        EXPECT_EQ(Named("PUstawieniaPrzyciski").Visible(), count == 7) << count << " sets";
+        window.reset();
+        app.reset();
+    }
+}
+
 TEST_F(ScrollTest, ArrowsOnAListWithNothingSelected) {
     StartGame();  // the stored set is gone: nothing is selected
     OpenSettings();

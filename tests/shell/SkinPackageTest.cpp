@@ -7,6 +7,7 @@
 #include "../skins/SkinTestSupport.h"
 #include "ShellFixture.h"
 #include "shell/SkinLoader.h"
+#include "skins/SkinDescription.h"
 #include "skins/VfsPAK.h"
 #include "ui/Image.h"
 #include "ui/Jpeg.h"
@@ -201,6 +202,67 @@ TEST_F(SkinPackageTest, BothShippedPackagesAreListedAndChosenInTheSettings) {
     EXPECT_EQ(Named("PTlo").BoundsRect(), (ui::Rect{112, 98, 900, 640}));
 }
 
+TEST_F(SkinPackageTest, ASkinChosenDuringPlayPlacesTheBoardInItsOwnArea) {
+    Install("Meadow.skv", Shipped("Meadow"));
+    Start();
+    EnterNewPlayer("Ola");
+    const core::PixelPos airOrigin = Game().placement.boardOrigin;
+    OpenMenu();
+    ClickOn("LNUstawienia");
+    Named<ui::ListBox>("mUstawieniaSkorka").SetItemIndex(3);
+    ClickOn("BUstawieniaWprowadz");
+    ASSERT_TRUE(backend->MessageBoxes().empty());
+    ASSERT_NE(Game().boardArea, core::kDefaultBoardArea);  // Meadow's area lies elsewhere
+    const core::Board& board = Game().board;
+    EXPECT_EQ(Game().placement.boardOrigin,
+              core::PlaceBoard(Game().placement.tileSize, board.width, board.height, Game().boardArea));
+    EXPECT_NE(Game().placement.boardOrigin, airOrigin);
+    EXPECT_TRUE(Game().state.playAllowed);
+}
+
+TEST_F(SkinPackageTest, PicturesTakeTheirPixelsFromTheSkinsBudget) {
+    Install("Night.skv", Shipped("Night"));
+    skins::TVfsPAK package;
+    ASSERT_TRUE(package.Open(folder.File("Skins/Night.skv")));
+    const auto info = package.Extract("Info.txt");
+    ASSERT_TRUE(info.has_value());
+    const auto description = skins::SkinDescription::Parse(std::string(info->begin(), info->end()));
+    ui::Bitmap sheet;
+    std::int64_t left = kSkinPixelBudget;
+    LoadJpegFromPackage(package, description, "P24", sheet, left);
+    const std::int64_t pixels = static_cast<std::int64_t>(sheet.Width()) * sheet.Height();
+    ASSERT_GT(pixels, 0);
+    EXPECT_EQ(left, kSkinPixelBudget - pixels);
+    // One pixel short of the picture: refused before decoding, the bitmap and the budget untouched.
+    left = pixels - 1;
+    ui::Bitmap untouched(3, 2);
+    EXPECT_THROW(LoadJpegFromPackage(package, description, "P24", untouched, left), ui::Error);
+    EXPECT_EQ(untouched.Width(), 3);
+    EXPECT_EQ(left, pixels - 1);
+}
+
+TEST_F(SkinPackageTest, AFaceSmallerThanItsPanelFillsOnlyItsCorner) {
+    auto members = Shipped("Night");
+    EditInfo(members, "Adres", "Adres=pola15.jpg");  // a 90 x 15 tile sheet as the 800 x 572 face
+    Install("Night.skv", members);
+    StartWithSkin(4);
+    EXPECT_TRUE(backend->MessageBoxes().empty());
+    EXPECT_EQ(Game().settings.SkinIndex, 4);
+    const ui::Bitmap face = Picture(members, "pola15.jpg");
+    ASSERT_EQ(face.Width(), 90);
+    EXPECT_EQ(SurfacePixel("ImTlo", 5, 5), face.Pixel(5, 5));
+    EXPECT_EQ(SurfacePixel("ImTlo", 89, 14), face.Pixel(89, 14));
+    EXPECT_EQ(SurfacePixel("ImTlo", 400, 300), ui::colors::kBlack);  // nothing of the picture out here
+
+    // A level on it draws over the black board background, whose source lay outside the picture.
+    EnterNewPlayer("Ola");
+    EXPECT_TRUE(Game().state.playAllowed);
+    OpenMenu();
+    ClickOn("LGraczNew");  // clears the board area
+    const core::PixelPos area = Game().boardArea;
+    EXPECT_EQ(SurfacePixel("ImTlo", area.x + 300, area.y + 200), ui::colors::kBlack);
+}
+
 // ---- broken packages -------------------------------------------------------------------------------
 
 struct BrokenCase {
@@ -265,7 +327,21 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"colour that is no colour",
                    [](std::vector<Member>& m) { EditInfo(m, "KolorEdita", "KolorEdita=navy"); }, nullptr,
                    kLoadMessage},
-        BrokenCase{"member range beyond the file", kNoEdit, nullptr, kLoadMessage}),
+        BrokenCase{"member range beyond the file", kNoEdit, nullptr, kLoadMessage},
+        BrokenCase{"tiny picture declaring 16384 x 16384 pixels",
+                   [](std::vector<Member>& m) {
+                       // The frame header's height and width, big-endian, right after its length and
+                       // precision.
+                       std::string& jpeg = MemberNamed(m, "pola15.jpg").bytes;
+                       std::size_t sof = 0;
+                       while (
+                           !(jpeg[sof] == '\xFF' && (jpeg[sof + 1] == '\xC0' || jpeg[sof + 1] == '\xC2'))) {
+                           ++sof;
+                       }
+                       jpeg.replace(sof + 5, 4, "\x40\x00\x40\x00");
+                       jpeg.resize(std::min<std::size_t>(jpeg.size(), 304));
+                   },
+                   nullptr, kLoadMessage}),
     [](const ::testing::TestParamInfo<BrokenCase>& param) {
         std::string name;
         for (const char ch : std::string(param.param.what)) {

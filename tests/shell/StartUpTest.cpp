@@ -109,6 +109,63 @@ TEST_F(ShellTest, AnErrorDuringStartUpIsShownAndEndsItAtThatStep) {
     EXPECT_TRUE(Main().Visible());
 }
 
+// Starts the program with a hook that looks at the world while each message box is on screen.
+class StartUpFiles : public ShellTest {
+  protected:
+    void StartWatchingBoxes(std::function<void(const HeadlessBackend::MessageRecord&)> onBox) {
+        auto owned = std::make_unique<WatchedBackend>();
+        backend = owned.get();
+        backend->SetWorkArea(workArea);
+        backend->OnMessageBox = std::move(onBox);
+        app = std::make_unique<ui::Application>(std::move(owned));
+        window = std::make_unique<TFGlowny>(*app, folder.Folder(), sound);
+        backend->OnIdle = [&] {
+            app->Terminate();
+            backend->PostUserEvent(12345);
+        };
+        app->Run();
+    }
+};
+
+TEST_F(StartUpFiles, DamagedPlayersFileIsCopiedBeforeTheNoticeSaysSo) {
+    const auto record = players::EncodePlayerRecord({"Ola", "Tervasol1-1", 1, 0, 0, 0});
+    const std::string damaged = std::string(record.begin(), record.end()) + "tail";
+    WriteBytes(folder.File("Players.dat"), damaged);
+    bool copyShown = false;
+    StartWatchingBoxes(
+        [&](const auto&) { copyShown = ReadBytes(folder.File("Players.dat.bak")) == damaged; });
+    ASSERT_EQ(backend->MessageBoxes().size(), 1u);
+    EXPECT_NE(backend->MessageBoxes()[0].text.find("Players.dat.bak"), std::string::npos);
+    EXPECT_TRUE(copyShown);
+    EXPECT_EQ(Game().registry.PlayerCount(), 1);
+}
+
+TEST_F(StartUpFiles, DataFileErrorsNameTheFileInTheCaptionsLanguage) {
+    struct Case {
+        const char* file;
+        std::int32_t language;  // of the start record; no record (a folder) leaves English
+        const char* expected;
+    };
+    for (const Case& c : {Case{"Players.dat", 1, "Cannot read the file %: it is a folder, not a file"},
+                          Case{"Players.dat", 0, "Nie można odczytać pliku %: to jest folder, a nie plik"},
+                          Case{"Start.dat", -1, "Cannot read the file %: it is a folder, not a file"}}) {
+        TearDown();
+        std::filesystem::remove_all(folder.File("Players.dat"));
+        std::filesystem::remove_all(folder.File("Start.dat"));
+        if (c.language >= 0) {
+            players::StartRecord record;
+            record.language = c.language;
+            WriteStart(record);
+        }
+        std::filesystem::create_directories(folder.File(c.file));
+        StartWatchingBoxes(nullptr);
+        std::string expected = c.expected;
+        expected.replace(expected.find('%'), 1, folder.File(c.file));
+        ASSERT_EQ(backend->MessageBoxes().size(), 1u) << c.file;
+        EXPECT_EQ(backend->MessageBoxes()[0].text, expected);
+    }
+}
+
 TEST_F(ShellTest, SystemCloseStoresTheProgressWhileAltXDoesNot) {
     for (const bool systemClose : {true, false}) {
         SCOPED_TRACE(systemClose ? "system close" : "Alt+X");

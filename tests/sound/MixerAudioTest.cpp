@@ -80,9 +80,12 @@ std::size_t LoudSamples(const fs::path& path, std::uintmax_t from, std::uintmax_
 constexpr std::uintmax_t kBytesPerSecond = 44100 * 2 * 2;
 
 // The disk driver writes in real time at best; on a busy machine it falls behind the clock, so tests wait
-// for the capture to grow to the size they look at instead of sleeping a fixed time.
+// for the capture to grow to the size they look at instead of sleeping a fixed time. The wall-clock
+// limit only keeps a dead driver from hanging the test; it is far beyond any slowness.
+constexpr auto kStallLimit = std::chrono::seconds(180);
+
 void WaitForCapture(const fs::path& path, std::uintmax_t size) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    const auto deadline = std::chrono::steady_clock::now() + kStallLimit;
     std::error_code error;
     while (fs::file_size(path, error) < size && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
@@ -147,10 +150,14 @@ TEST(MixerAudioTest, CuesAndMusicSoundThroughTheRealMixer) {
     WaitForCapture(capture, musicStart + kBytesPerSecond * 8 / 10);
     EXPECT_GT(LoudSamples(capture, musicStart), 2000u) << "the track was not heard";
 
-    // The synthesiser reports the end a few seconds after the last note, on the audio thread.
-    const auto deadline = std::chrono::steady_clock::now() + 15s;
-    while (posts == 0 && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(50ms);
+    // The synthesiser reports the end a few seconds of sound after the last note, on the audio thread:
+    // waited for in captured sound (up to 15 s of it), not in wall-clock time.
+    const std::uintmax_t endWaitFrom = fs::file_size(capture);
+    const auto deadline = std::chrono::steady_clock::now() + kStallLimit;
+    std::error_code sizeError;
+    while (posts == 0 && fs::file_size(capture, sizeError) < endWaitFrom + kBytesPerSecond * 15 &&
+           std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(20ms);
     ASSERT_EQ(posts, 1) << "the end of the track was not reported";
     EXPECT_EQ(plajer.TakeNotification(), NotifyValue::Success);
     EXPECT_EQ(plajer.Mode(), PlayerMode::Stopped);

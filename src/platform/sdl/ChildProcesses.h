@@ -21,13 +21,18 @@ class ChildProcesses {
     // spaces, quotes or semicolons in a path mean nothing special. Raises ui::Error when it cannot start.
     void Start(const std::string& program, const std::vector<std::string>& arguments);
 
-    // Collects the children that have ended; never blocks.
+    // Collects the children that have ended; never blocks. A child that failed gets one line on
+    // standard error; its own output went to /dev/null.
     void Reap();
 
     std::size_t Running() const { return children_.size(); }
 
   private:
-    std::vector<pid_t> children_;
+    struct Child {
+        pid_t pid;
+        std::string program;
+    };
+    std::vector<Child> children_;
 };
 
 }  // namespace bp::platform::sdl

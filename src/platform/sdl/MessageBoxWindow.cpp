@@ -103,6 +103,11 @@ class BoxLoop {
         SDL_Event e;
         while (!done_ && SDL_WaitEvent(&e) != 0)
             Handle(e);
+        // Closed by a close request: what was queued behind it was meant for the box, or is kept.
+        if (quitRequested_) {
+            while (SDL_PollEvent(&e) != 0)
+                Handle(e);
+        }
         for (SDL_Event& kept : deferred_)
             SDL_PushEvent(&kept);
     }
@@ -132,7 +137,10 @@ class BoxLoop {
                 WindowEvent(e);
                 return;
             case SDL_QUIT:
+                // A close request from the system closes the box too, then goes on to the game.
                 deferred_.push_back(e);
+                quitRequested_ = true;
+                done_ = true;
                 return;
             default:
                 // The program's own events (music notices and the like) must not be lost.
@@ -182,21 +190,22 @@ class BoxLoop {
     ui::Bitmap frame_;
     bool pressed_ = false;
     bool done_ = false;
+    bool quitRequested_ = false;
     std::vector<SDL_Event> deferred_;
 };
 
 }  // namespace
 
 std::vector<std::string> WrapText(ui::Font& font, std::string_view text, int maxWidth) {
+    // Texts of the game join their lines with CR alone as well as with LF or CR LF.
     std::vector<std::string> lines;
     std::size_t start = 0;
     while (start <= text.size()) {
-        const std::size_t end = std::min(text.find('\n', start), text.size());
-        std::string_view paragraph = text.substr(start, end - start);
-        if (!paragraph.empty() && paragraph.back() == '\r')
-            paragraph.remove_suffix(1);
-        WrapParagraph(font, paragraph, maxWidth, lines);
+        const std::size_t end = std::min(text.find_first_of("\r\n", start), text.size());
+        WrapParagraph(font, text.substr(start, end - start), maxWidth, lines);
         start = end + 1;
+        if (end + 1 < text.size() && text[end] == '\r' && text[end + 1] == '\n')
+            ++start;
     }
     return lines;
 }

@@ -34,8 +34,8 @@ void PaintMessageBox(ui::Bitmap& target, const MessageBoxLayout& layout, std::st
                      bool buttonPressed);
 
 // Shows the box centred over owner (or over area when there is none) and handles events until it is
-// closed by OK, Enter, Esc or Space. Input for other windows is dropped meanwhile, as a modal box
-// does; quit requests, program events and other windows' notices are queued again afterwards. Texts
+// closed by OK, Enter, Esc, Space or a quit request. Input for other windows is dropped meanwhile, as a
+// modal box does; quit requests, program events and other windows' notices are queued again afterwards. Texts
 // are UTF-8. Raises ui::Error when the window cannot be made.
 void RunMessageBox(SDL_Window* owner, const ui::Rect& area, std::string_view captionUtf8,
                    std::string_view textUtf8);

@@ -13,6 +13,7 @@
 #include "platform/sdl/KeyMap.h"
 #include "platform/sdl/MessageBoxWindow.h"
 #include "platform/sdl/SurfaceCopy.h"
+#include "platform/sdl/XErrorGuard.h"
 #include "ui/Error.h"
 
 namespace bp::platform::sdl {
@@ -83,6 +84,7 @@ std::string SafeDocumentArgument(std::string_view path) {
 SdlBackend::SdlBackend() {
     SetHintsBeforeStart();
     LetSdlHearTerminationSignals();
+    GuardAgainstVanishedWindowErrors();
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         throw ui::Error(SdlFailure("Cannot open the display"));
     }

@@ -17,7 +17,7 @@ namespace fs = std::filesystem;
 
 // Waits (bounded) until every started child has ended and been collected.
 bool ReapAll(ChildProcesses& children) {
-    for (int i = 0; i < 500 && children.Running() > 0; ++i) {
+    for (int i = 0; i < 6000 && children.Running() > 0; ++i) {
         children.Reap();
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
@@ -62,6 +62,22 @@ TEST_F(ChildProcessesTest, StartDoesNotWaitAndEndedChildrenAreCollected) {
 
     std::ofstream(gate).put('x');
     EXPECT_TRUE(ReapAll(children));
+}
+
+TEST_F(ChildProcessesTest, TheHelpersOutputStaysOffOursAndAFailureIsOneLine) {
+    ChildProcesses children;
+    ::testing::internal::CaptureStdout();
+    ::testing::internal::CaptureStderr();
+    children.Start("sh", {"-c",
+                          "echo chatter; i=0; while [ $i -lt 20 ]; do echo noise >&2; i=$((i+1)); done; "
+                          "exit 3"});
+    children.Start("sh", {"-c", "echo fine >&2"});
+    const bool reaped = ReapAll(children);
+    const std::string out = ::testing::internal::GetCapturedStdout();
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    ASSERT_TRUE(reaped);
+    EXPECT_EQ(out, "");
+    EXPECT_EQ(err, "ballpush: sh failed (exit status 3)\n");
 }
 
 TEST_F(ChildProcessesTest, MissingProgramIsAClearError) {

@@ -35,6 +35,10 @@ TEST(MessageBoxWindowTest, WrapsAtBreaksThenWordsThenInsideLongWords) {
         {"fits on one line", "Brak pliku", 120, {"Brak pliku"}},
         {"line breaks, Windows style too", "one\r\ntwo\nthree", 120, {"one", "two", "three"}},
         {"empty line kept", "a\n\nb", 120, {"a", "", "b"}},
+        {"CR alone breaks too, as the game's own messages join lines",
+         "Brak pliku\rBy\xB3 to plik X\rGracz\r\nkoniec\r\rpo",
+         120,
+         {"Brak pliku", "By\xB3 to plik X", "Gracz", "koniec", "", "po"}},
         {"nothing at all", "", 120, {""}},
         {"words move to the next line", "aaa bbb ccc ddd", 42, {"aaa bbb", "ccc ddd"}},
         {"runs of spaces collapse", "aaa    bbb", 120, {"aaa bbb"}},
@@ -119,10 +123,28 @@ TEST_F(MessageBoxRunTest, EnterClosesAndKeepsProgramEventsAndQuitForLater) {
     EXPECT_TRUE(sawQuit);
 }
 
+TEST_F(MessageBoxRunTest, CloseRequestClosesTheBoxAndIsKeptForTheGame) {
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    Push(quit);
+
+    Run();  // returns, or the test hangs and times out
+
+    SDL_Event after{};
+    ASSERT_EQ(SDL_PeepEvents(&after, 1, SDL_GETEVENT, SDL_QUIT, SDL_QUIT), 1);
+}
+
 TEST_F(MessageBoxRunTest, EscapeAndKeypadEnterClose) {
     for (SDL_Keycode key : {SDLK_ESCAPE, SDLK_KP_ENTER, SDLK_SPACE}) {
+        Push(Key(SDLK_b));  // taken by the box and dropped
         Push(Key(key));
-        Run();  // returns, or the test hangs and times out
+        Push(Key(SDLK_c));  // after the box: left for the game
+        Run();              // returns, or the test hangs and times out
+        SDL_Event left[4];
+        const int n = SDL_PeepEvents(left, 4, SDL_GETEVENT, SDL_KEYDOWN, SDL_KEYDOWN);
+        ASSERT_EQ(n, 1) << "closing key " << key;
+        EXPECT_EQ(left[0].key.keysym.sym, SDLK_c) << "closing key " << key;
+        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
     }
 }
 
@@ -130,7 +152,6 @@ TEST_F(MessageBoxRunTest, EscapeAndKeypadEnterClose) {
 struct ClickPlan {
     SDL_Point outside;
     SDL_Point onOk;
-    std::atomic<bool> escapeSent{false};
 };
 
 void PushButton(std::uint32_t window, std::uint32_t type, SDL_Point p) {
@@ -157,6 +178,11 @@ int ClickWhenShown(void* data, SDL_Event* e) {
         PushButton(box, SDL_MOUSEBUTTONUP, plan->outside);
         PushButton(box, SDL_MOUSEBUTTONDOWN, plan->onOk);
         PushButton(box, SDL_MOUSEBUTTONUP, plan->onOk);
+        // Should the clicks not close the box, this does, and is used up: no clock decides.
+        SDL_Event escape{};
+        escape.type = SDL_KEYDOWN;
+        escape.key.keysym.sym = SDLK_ESCAPE;
+        SDL_PushEvent(&escape);
     }
     return 0;
 }
@@ -169,24 +195,15 @@ TEST_F(MessageBoxRunTest, OnlyAClickOnOkCloses) {
     plan.outside = {2, layout.size.height - 2};
     plan.onOk = {layout.button.left + layout.button.width / 2, layout.button.top + layout.button.height / 2};
     SDL_AddEventWatch(&ClickWhenShown, &plan);
-    // If clicks did not close the box, Escape would end the wait after a while and the check below fails.
-    const SDL_TimerID fallback = SDL_AddTimer(
-        3000,
-        [](std::uint32_t, void* data) -> std::uint32_t {
-            static_cast<ClickPlan*>(data)->escapeSent = true;
-            Push(Key(SDLK_ESCAPE));
-            return 0;
-        },
-        &plan);
 
     Run();
 
-    SDL_RemoveTimer(fallback);
     SDL_DelEventWatch(&ClickWhenShown, &plan);
-    EXPECT_FALSE(plan.escapeSent);
-    // Closed by the last release, not earlier: no press or release is left over.
+    // Closed by the last release, not earlier: no press or release is left over, and the Escape queued
+    // after them was never needed.
     SDL_PumpEvents();
     EXPECT_EQ(SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP), 0);
+    EXPECT_EQ(SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_KEYDOWN, SDL_KEYDOWN), 1);
 }
 
 }  // namespace

@@ -34,6 +34,24 @@ TEST(ListBoxOrder, SortedListKeepsAscendingOrderWithoutRegardToCase) {
     EXPECT_EQ(list.Items(), expected);
 }
 
+TEST(ListBoxOrder, ItemsHandedOverWholeEndInTheOrderAddingGives) {
+    // Equal-weight names of different bytes and exact duplicates: their order must match too.
+    const std::vector<std::string> names{"ola", "Ola", "ala", "zenek", "\xA3ukasz", "Ala", "ola", "Lech", ""};
+    for (const bool sorted : {true, false}) {
+        ListBox oneByOne("a");
+        ListBox whole("b");
+        oneByOne.SetSorted(sorted);
+        whole.SetSorted(sorted);
+        for (const std::string& name : names)
+            oneByOne.Add(name);
+        whole.Add("dropped");
+        whole.SetItemIndex(0);
+        whole.SetItems(names);
+        EXPECT_EQ(whole.Items(), oneByOne.Items()) << sorted;
+        EXPECT_EQ(whole.ItemIndex(), -1);
+    }
+}
+
 TEST(ListBoxOrder, UnsortedListKeepsInsertionOrderAndSortingLaterKeepsTheSelection) {
     ListBox list("mUstawieniaSkorka");
     for (const char* name : {"Snake", "Air", "Floor"})

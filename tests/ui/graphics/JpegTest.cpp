@@ -130,6 +130,14 @@ TEST(JpegLimitTest, LargestAllowedSideDecodes) {
     EXPECT_EQ(picture.Height(), 1);
 }
 
+TEST(JpegLimitTest, ThePixelBudgetIsTheCallersToNarrow) {
+    const Bytes data = Encode({64, 32, false, false});
+    EXPECT_EQ(DecodeJpeg(data, 64 * 32).Width(), 64);
+    EXPECT_THROW((void)DecodeJpeg(data, 64 * 32 - 1), Error);
+    EXPECT_THROW((void)DecodeJpeg(data, 0), Error);
+    EXPECT_EQ(kMaxPicturePixels, 4096 * 4096);
+}
+
 std::size_t FindMarker(const Bytes& data, std::uint8_t marker) {
     for (std::size_t i = 0; i + 1 < data.size(); ++i) {
         if (data[i] == 0xFF && data[i + 1] == marker)
@@ -246,7 +254,15 @@ INSTANTIATE_TEST_SUITE_P(
                 "too large"},
         // A header claiming a vast progressive picture must be refused before buffers are made.
         BadCase{"HugeProgressiveHeader", [] { return WithFrameSize(Progressive(), 0xC2, 65000, 65000); },
-                "too large"}),
+                "too large"},
+        // Sides a bitmap may have, but far more pixels than any skin needs: refused from the header
+        // alone, before hundreds of megabytes are asked for.
+        BadCase{"HugeBaselineHeaderWithinTheSides",
+                [] { return WithFrameSize(Baseline(), 0xC0, Bitmap::kMaxSide, Bitmap::kMaxSide); },
+                "more than the 16777216 allowed"},
+        BadCase{"HugeProgressiveHeaderWithinTheSides",
+                [] { return WithFrameSize(Progressive(), 0xC2, 8192, 4096); },
+                "more than the 16777216 allowed"}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
 }  // namespace
