@@ -167,6 +167,7 @@ void LoadBestResults(BestResults& book) {
     book.entries.clear();
     book.damagedFileNotice = false;
     book.backupPending = false;
+    RemoveStaleTemporaries(book.filePath);  // left by a run killed between writing and renaming
     const auto bytes = ReadWholeFile(book.filePath);
     if (!bytes) {
         return;

@@ -217,6 +217,7 @@ TEST_P(ShippedLevels, StoredSolutionsSolveEveryLevelThroughKeyMove) {
         game.state.playAllowed = true;
         const StoredLine& stored = solutions[static_cast<std::size_t>(level - 1)];
         const std::string& lurd = stored.lurd;
+        const std::int32_t pushesAtStart = game.state.pushCount;  // the counts run on over the levels
         ASSERT_FALSE(lurd.empty());
         for (std::size_t i = 0; i < lurd.size(); ++i) {
             const std::optional<core::Direction> direction = DirectionOf(lurd[i]);
@@ -232,7 +233,7 @@ TEST_P(ShippedLevels, StoredSolutionsSolveEveryLevelThroughKeyMove) {
         }
         EXPECT_TRUE(core::IsSolved(game.board));
         EXPECT_FALSE(game.state.playAllowed) << "the solving move closes play";
-        EXPECT_EQ(game.state.pushCount, stored.pushes) << "the stored push count is the line's";
+        EXPECT_EQ(game.state.pushCount - pushesAtStart, stored.pushes) << "the stored push count is the line's";
     }
 }
 

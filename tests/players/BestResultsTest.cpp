@@ -54,6 +54,17 @@ TEST(BestResults, AMissingFileIsAnEmptyBookAndIsNotCreated) {
     EXPECT_FALSE(std::filesystem::exists(book.filePath));
 }
 
+// A run killed between writing a new Records.dat and renaming it leaves its temporary; the next load
+// removes it, as it does for the other data files.
+TEST(BestResults, AStaleTemporaryIsRemovedWhenTheFileIsLoaded) {
+    TempFolder folder;
+    BestResults book;
+    book.filePath = folder.File("Records.dat");
+    WriteBytes(book.filePath + ".a1B2c3", "left by a rewrite that never finished");
+    LoadBestResults(book);
+    EXPECT_FALSE(std::filesystem::exists(book.filePath + ".a1B2c3"));
+}
+
 TEST(BestResults, ResultCountsMovesAndPushesFromTheLetters) {
     const SolveResult result = Line("luRRdLLu");
     EXPECT_EQ(result.moves, 8);
