@@ -34,8 +34,10 @@ class PrivateDisplay {
         if (pid_ == 0) {
             ::close(fds[0]);
             const std::string fd = std::to_string(fds[1]);
+            // -noreset: a server that resets when a stray client leaves writes its number again,
+            // into a pipe nobody reads any more, and dies of it.
             ::execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "320x240x24", "-nolisten",
-                     "tcp", static_cast<char*>(nullptr));
+                     "tcp", "-noreset", static_cast<char*>(nullptr));
             ::_exit(127);
         }
         ::close(fds[1]);
@@ -59,6 +61,35 @@ class PrivateDisplay {
     std::string display_;
 };
 
+// Sends two events to a window just destroyed, the second one unanswered while SDL shuts down.
+void RunAgainstAVanishedWindow() {
+    auto backend = std::make_unique<SdlBackend>();
+    const ui::WindowId id = backend->CreateWindow("ballpush", {0, 0, 40, 30}, false);
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (SDL_GetWindowWMInfo(SDL_GetWindowFromID(id), &info) != SDL_TRUE)
+        ::_exit(3);
+    Display* x = info.info.x11.display;
+    const ::Window gone = info.info.x11.window;
+    backend->DestroyWindow(id);
+    void* xlib = dlopen("libX11.so.6", RTLD_NOW | RTLD_NOLOAD);
+    auto send =
+        reinterpret_cast<int (*)(Display*, ::Window, int, long, XEvent*)>(dlsym(xlib, "XSendEvent"));
+    auto sync = reinterpret_cast<int (*)(Display*, int)>(dlsym(xlib, "XSync"));
+    if (send == nullptr || sync == nullptr)
+        ::_exit(4);
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = gone;
+    event.xclient.format = 32;
+    send(x, gone, False, NoEventMask, &event);
+    sync(x, False);  // the error arrives here
+    // Once more without waiting for the answer: it then arrives while SDL shuts down and closes
+    // its connection to the display.
+    send(x, gone, False, NoEventMask, &event);
+    backend.reset();
+}
+
 TEST(XErrorGuardTest, AnEventSentToAVanishedWindowDoesNotEndTheProgram) {
     PrivateDisplay display;
     if (display.Name().empty())
@@ -68,31 +99,12 @@ TEST(XErrorGuardTest, AnEventSentToAVanishedWindowDoesNotEndTheProgram) {
     // The program's exit is what would fail: the check runs in a child process.
     const pid_t child = ::fork();
     if (child == 0) {
-        auto backend = std::make_unique<SdlBackend>();
-        const ui::WindowId id = backend->CreateWindow("ballpush", {0, 0, 40, 30}, false);
-        SDL_SysWMinfo info;
-        SDL_VERSION(&info.version);
-        if (SDL_GetWindowWMInfo(SDL_GetWindowFromID(id), &info) != SDL_TRUE)
-            ::_exit(3);
-        Display* x = info.info.x11.display;
-        const ::Window gone = info.info.x11.window;
-        backend->DestroyWindow(id);
-        void* xlib = dlopen("libX11.so.6", RTLD_NOW | RTLD_NOLOAD);
-        auto send =
-            reinterpret_cast<int (*)(Display*, ::Window, int, long, XEvent*)>(dlsym(xlib, "XSendEvent"));
-        auto sync = reinterpret_cast<int (*)(Display*, int)>(dlsym(xlib, "XSync"));
-        if (send == nullptr || sync == nullptr)
-            ::_exit(4);
-        XEvent event{};
-        event.xclient.type = ClientMessage;
-        event.xclient.window = gone;
-        event.xclient.format = 32;
-        send(x, gone, False, NoEventMask, &event);
-        sync(x, False);  // the error arrives here
-        // Once more without waiting for the answer: it then arrives while SDL shuts down and closes
-        // its connection to the display.
-        send(x, gone, False, NoEventMask, &event);
-        backend.reset();
+        // The child must never return into the test runner: any exception is an exit code of its own.
+        try {
+            RunAgainstAVanishedWindow();
+        } catch (...) {
+            ::_exit(5);
+        }
         ::_exit(0);
     }
     int status = 0;
