@@ -48,15 +48,6 @@ cat >"$game/Levels/Tervasol1-1.slc" <<'LEVELS'
 </LevelSet>
 LEVELS
 
-# Where a cell of a level lies on the screen: 24-pixel tiles centred in the 615 x 425 board area at
-# (175, 110) of the face.
-readonly TILE=24
-cell_x() {  # level-width column
-    echo $((XS_FACE_LEFT + 175 + (615 - TILE * $1) / 2 + TILE * ($2 - 1)))
-}
-cell_y() {  # level-height row
-    echo $((XS_FACE_TOP + 110 + (425 - TILE * $1) / 2 + TILE * ($2 - 1)))
-}
 # The colour of one screen pixel, as srgb(r,g,b).
 pixel() {  # x y
     xs_shot "$work/pixel.png"

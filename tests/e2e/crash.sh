@@ -23,25 +23,7 @@ game="$work/game"
 xs_make_game_folder "$program" "$game"
 
 # Level 1 is solved by three steps right.
-cat >"$game/Levels/Tervasol1-1.slc" <<'LEVELS'
-<?xml version="1.0" encoding="ISO-8859-1"?>
-<LevelSet>
-  <Title>Crash</Title>
-  <LevelCollection Copyright="ballpush tests" MaxWidth="7" MaxHeight="4">
-    <Level Id="1" Width="7" Height="3">
-      <L>#######</L>
-      <L>#@ $ .#</L>
-      <L>#######</L>
-    </Level>
-    <Level Id="2" Width="7" Height="4">
-      <L>#######</L>
-      <L>#@ $ .#</L>
-      <L>#     #</L>
-      <L>#######</L>
-    </Level>
-  </LevelCollection>
-</LevelSet>
-LEVELS
+xs_write_two_levels "$game/Levels/Tervasol1-1.slc" "Crash"
 
 readonly MENU_X=65 MENU_Y=131
 readonly NEW_PLAYER_X=60 NEW_PLAYER_Y=226

@@ -21,40 +21,8 @@ xs_make_game_folder "$program" "$game"
 
 # The default level set, replaced by two small levels whose moves this script knows. Level 1 is solved
 # by three steps right (one walk, two pushes); level 2 has room to walk about.
-cat >"$game/Levels/Tervasol1-1.slc" <<'EOF'
-<?xml version="1.0" encoding="ISO-8859-1"?>
-<LevelSet>
-  <Title>End to end</Title>
-  <LevelCollection Copyright="ballpush tests" MaxWidth="7" MaxHeight="4">
-    <Level Id="1" Width="7" Height="3">
-      <L>#######</L>
-      <L>#@ $ .#</L>
-      <L>#######</L>
-    </Level>
-    <Level Id="2" Width="7" Height="4">
-      <L>#######</L>
-      <L>#@ $ .#</L>
-      <L>#     #</L>
-      <L>#######</L>
-    </Level>
-  </LevelCollection>
-</LevelSet>
-EOF
+xs_write_two_levels "$game/Levels/Tervasol1-1.slc" "End to end"
 
-# Where a cell of a level lies on the screen. Both levels take 24-pixel tiles on the 615 x 425 board
-# area at (175, 110) of the face, centred in it.
-readonly TILE=24
-cell_x() {  # level-width column
-    echo $((XS_FACE_LEFT + 175 + (615 - TILE * $1) / 2 + TILE * ($2 - 1)))
-}
-cell_y() {  # level-height row
-    echo $((XS_FACE_TOP + 110 + (425 - TILE * $1) / 2 + TILE * ($2 - 1)))
-}
-
-# Waits until the keeper stands at the cell (the keeper picture was taken from the first level).
-wait_keeper_at() {  # width height column row what
-    xs_wait_picture "$work/keeper.png" "$(cell_x "$1" "$3")" "$(cell_y "$2" "$4")" $TILE "$5"
-}
 
 # Points of the built-in skin Air, in face pixels: the menu hotspot and the menu's entries.
 readonly MENU_X=65 MENU_Y=131

@@ -20,37 +20,9 @@ xs_make_game_folder "$program" "$game"
 
 # Level 1 is solved by right, right, right (3 moves, 2 pushes) or the long way right, left, right,
 # right, right (5 moves, 2 pushes). Its par is 2 pushes.
-cat >"$game/Levels/Tervasol1-1.slc" <<'LEVELS'
-<?xml version="1.0" encoding="ISO-8859-1"?>
-<LevelSet>
-  <Title>End to end</Title>
-  <LevelCollection Copyright="ballpush tests" MaxWidth="7" MaxHeight="4">
-    <Level Id="1" Width="7" Height="3">
-      <L>#######</L>
-      <L>#@ $ .#</L>
-      <L>#######</L>
-    </Level>
-    <Level Id="2" Width="7" Height="4">
-      <L>#######</L>
-      <L>#@ $ .#</L>
-      <L>#     #</L>
-      <L>#######</L>
-    </Level>
-  </LevelCollection>
-</LevelSet>
-LEVELS
+xs_write_two_levels "$game/Levels/Tervasol1-1.slc" "End to end"
 printf '# par of the test set\n1 2 proven\n' >"$game/Levels/Tervasol1-1.par"
 
-readonly TILE=24
-cell_x() {  # level-width column
-    echo $((XS_FACE_LEFT + 175 + (615 - TILE * $1) / 2 + TILE * ($2 - 1)))
-}
-cell_y() {  # level-height row
-    echo $((XS_FACE_TOP + 110 + (425 - TILE * $1) / 2 + TILE * ($2 - 1)))
-}
-wait_keeper_at() {  # width height column row what
-    xs_wait_picture "$work/keeper.png" "$(cell_x "$1" "$3")" "$(cell_y "$2" "$4")" $TILE "$5"
-}
 # The records view covers the board area; its corner is painted in the skin's list colours.
 readonly VIEW_X=$((XS_FACE_LEFT + 175 + 4)) VIEW_Y=$((XS_FACE_TOP + 110 + 4))
 wait_records_view() {  # what

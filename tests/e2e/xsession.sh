@@ -194,6 +194,44 @@ le32() {
         $(((v >> 16) & 255)) $(((v >> 24) & 255)))"
 }
 
+# Writes the two small levels the end-to-end runs know the moves of, as a level set with this title.
+# Level 1 is solved by three steps right (one walk, two pushes); level 2 has room to walk about.
+xs_write_two_levels() {  # file title
+    cat >"$1" <<LEVELS
+<?xml version="1.0" encoding="ISO-8859-1"?>
+<LevelSet>
+  <Title>$2</Title>
+  <LevelCollection Copyright="ballpush tests" MaxWidth="7" MaxHeight="4">
+    <Level Id="1" Width="7" Height="3">
+      <L>#######</L>
+      <L>#@ \$ .#</L>
+      <L>#######</L>
+    </Level>
+    <Level Id="2" Width="7" Height="4">
+      <L>#######</L>
+      <L>#@ \$ .#</L>
+      <L>#     #</L>
+      <L>#######</L>
+    </Level>
+  </LevelCollection>
+</LevelSet>
+LEVELS
+}
+
+# Where a cell of a level drawn with 24-pixel tiles lies on the screen: the built-in skins put the
+# 615 x 425 board area at (175, 110) of the face and centre the level in it.
+readonly TILE=24
+cell_x() {  # level-width column
+    echo $((XS_FACE_LEFT + 175 + (615 - TILE * $1) / 2 + TILE * ($2 - 1)))
+}
+cell_y() {  # level-height row
+    echo $((XS_FACE_TOP + 110 + (425 - TILE * $1) / 2 + TILE * ($2 - 1)))
+}
+# Waits until the keeper stands at the cell; the caller saved the keeper's picture as $work/keeper.png.
+wait_keeper_at() {  # width height column row what
+    xs_wait_picture "$work/keeper.png" "$(cell_x "$1" "$3")" "$(cell_y "$2" "$4")" $TILE "$5"
+}
+
 # A length-prefixed text of fixed capacity, the bytes after the text zero.
 pstr() {  # text capacity
     printf "$(printf '\\x%02x' ${#1})%s" "$1"
