@@ -18,7 +18,10 @@ struct LevelRecipe {
     int minPushes = 1;           // anything easier is too dull to ship
     double maxDeadShare = 0.35;  // floor no ball can use, at most
     double minRatio = 1.0;       // fewest pushes over the matching bound, wanted at least
-    int rooms = 10;              // rooms searched; the best start among them is kept
+    // Below this ratio a level is dull: the set maker designs it again from
+    // fresh seeds a few times and keeps the first that is not.
+    double dullRatio = 0.0;
+    int rooms = 10;                           // rooms searched; the best start among them is kept
     std::size_t searchPositions = 1'000'000;  // budget of each backward search
     // The forward solver looks for the fewest moves with a bound on positions,
     // not on the clock, so a busy machine gives the same sets; the time bound

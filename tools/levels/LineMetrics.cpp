@@ -52,9 +52,12 @@ LineMetrics MeasureLurd(const Puzzle& puzzle, const std::string& lurd) {
     LineMetrics metrics;
     BallTracker tracker(puzzle.balls);
     std::vector<std::uint8_t> ball(kCellCount, 0);
+    metrics.touched.assign(kCellCount, 0);
     for (int cell : puzzle.balls) {
         ball[static_cast<std::size_t>(cell)] = 1;
+        metrics.touched[static_cast<std::size_t>(cell)] = 1;
     }
+    metrics.touched[static_cast<std::size_t>(puzzle.keeper)] = 1;
     std::set<int> visited{puzzle.keeper};
     int keeper = puzzle.keeper;
     for (char letter : lurd) {
@@ -76,10 +79,12 @@ LineMetrics MeasureLurd(const Puzzle& puzzle, const std::string& lurd) {
             }
             ball[static_cast<std::size_t>(next)] = 0;
             ball[static_cast<std::size_t>(target)] = 1;
+            metrics.touched[static_cast<std::size_t>(target)] = 1;
             tracker.Pushed(next, target, metrics);
         }
         keeper = next;
         visited.insert(keeper);
+        metrics.touched[static_cast<std::size_t>(keeper)] = 1;
         ++metrics.moves;
     }
     metrics.keeperCells = static_cast<int>(visited.size());

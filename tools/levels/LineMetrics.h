@@ -13,9 +13,11 @@ namespace bp::leveltools {
 struct LineMetrics {
     int pushes = 0;
     int moves = 0;
-    int ballChanges = 0;   // pushes that move another ball than the push before
-    int reruns = 0;        // times a ball left standing is pushed again
-    int keeperCells = 0;   // distinct cells the keeper stands on, start included
+    int ballChanges = 0;  // pushes that move another ball than the push before
+    int reruns = 0;       // times a ball left standing is pushed again
+    int keeperCells = 0;  // distinct cells the keeper stands on, start included
+    // By cell: 1 where the keeper or a ball ever stands (from a LURD line only).
+    std::vector<std::uint8_t> touched;
 };
 
 // From a push line alone (moves and keeper cells stay 0).

@@ -261,7 +261,8 @@ bool TidyOutline(const Room& room) {
                 if (!touches) {
                     return false;
                 }
-            } else if (outside(x, y) && ((wall(x - 1, y) && wall(x + 1, y)) || (wall(x, y - 1) && wall(x, y + 1)))) {
+            } else if (outside(x, y) &&
+                       ((wall(x - 1, y) && wall(x + 1, y)) || (wall(x, y - 1) && wall(x, y + 1)))) {
                 return false;
             }
         }
@@ -284,10 +285,24 @@ std::optional<Room> BuildRoom(const RoomShape& shape, Random& random) {
     Crop(room);
     // A crop that changes the tile size the game picks would move the level
     // out of the size class its set is made for.
-    if (TileSizeFor(room.width, room.height) != TileSizeFor(shape.width, shape.height) || !TidyOutline(room)) {
+    if (TileSizeFor(room.width, room.height) != TileSizeFor(shape.width, shape.height) ||
+        !TidyOutline(room)) {
         return std::nullopt;
     }
     return room;
+}
+
+void KeepFloor(Room& room, const std::vector<std::uint8_t>& keep, const std::vector<std::uint8_t>& protect) {
+    for (std::size_t i = 0; i < room.floor.size(); ++i) {
+        room.floor[i] = room.floor[i] && keep[i] ? 1 : 0;
+    }
+    FillDeadEnds(room.floor, room.width, room.height, &protect);
+    room.floorCount = KeepLargestArea(room.floor, room.width, room.height);
+    OutlineWalls(room);
+}
+
+int CropRoom(Room& room) {
+    return Crop(room);
 }
 
 int TrimFloor(Room& room, const std::vector<std::uint8_t>& useless, std::vector<int>& keepCells) {
@@ -308,7 +323,8 @@ int TrimFloor(Room& room, const std::vector<std::uint8_t>& useless, std::vector<
     for (int y = 3; y < room.height - 1; ++y) {
         for (int x = 3; x < room.width - 1; ++x) {
             const auto cell = static_cast<std::size_t>(CellAt(x, y));
-            const bool besideKept = keep[cell - 1] || keep[cell + 1] || keep[cell - kStride] || keep[cell + kStride];
+            const bool besideKept =
+                keep[cell - 1] || keep[cell + 1] || keep[cell - kStride] || keep[cell + kStride];
             if (!room.floor[cell] || !useless[cell] || keep[cell] || besideKept || !pocket(x, y)) {
                 continue;
             }

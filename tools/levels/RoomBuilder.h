@@ -14,7 +14,7 @@
 namespace bp::leveltools {
 
 struct RoomShape {
-    int width = 0;   // the level's size, outline included
+    int width = 0;  // the level's size, outline included
     int height = 0;
     int openPercent = 30;  // share of the pieces that are plain floor
     int minFloorCells = 12;
@@ -41,6 +41,15 @@ std::optional<Room> BuildRoom(const RoomShape& shape, Random& random);
 // crops the room again; `keepCells` are moved along with the crop. Returns how
 // many cells were removed.
 int TrimFloor(Room& room, const std::vector<std::uint8_t>& useless, std::vector<int>& keepCells);
+
+// Keeps only the floor marked in `keep`: the rest becomes wall or outside,
+// dead ends are filled except on `protect`, the largest connected part stays,
+// and the walls are drawn round it again.
+void KeepFloor(Room& room, const std::vector<std::uint8_t>& keep, const std::vector<std::uint8_t>& protect);
+
+// Drops border rows and columns that hold nothing; returns how far every cell
+// moved (a cell number offset).
+int CropRoom(Room& room);
 
 // The outline is tidy: no wall cell that touches no floor, no one-cell slit of
 // outside between walls.

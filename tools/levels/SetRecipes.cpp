@@ -23,6 +23,7 @@ struct Budget {
     double maxDeadShare = 0.35;
     std::size_t solverStates = 3'000'000;
     double minRatio = 1.25;
+    double dullRatio = 0.0;
 };
 
 void AddSlots(SetRecipe& set, std::initializer_list<Slot> slots, const Budget& budget) {
@@ -40,6 +41,7 @@ void AddSlots(SetRecipe& set, std::initializer_list<Slot> slots, const Budget& b
             recipe.maxDeadShare = budget.maxDeadShare;
             recipe.solverStates = budget.solverStates;
             recipe.minRatio = budget.minRatio;
+            recipe.dullRatio = budget.dullRatio;
             set.levels.push_back(recipe);
         }
     }
@@ -77,7 +79,7 @@ SetRecipe SecondSet() {
               {22, 11, 4, 5, 20},
               {24, 12, 4, 5, 20},
               {12, 18, 4, 4, 20}},
-             {8, 1'000'000, 6, 0.35, 3'000'000, 1.3});
+             {8, 1'000'000, 6, 0.35, 3'000'000, 1.3, 1.2});
     return set;
 }
 
@@ -87,12 +89,14 @@ SetRecipe ThirdSet() {
     // tight enough for the balls to meet and small enough to search in depth.
     SetRecipe set{"Galleries", "Galleries", kAuthor, 3303, 0, {}};
     AddSlots(set,
-             {{21, 10, 4, 6, 15},
-              {22, 11, 4, 6, 15},
-              {12, 18, 4, 6, 15},
-              {30, 8, 4, 6, 15},
-              {12, 21, 4, 6, 15}},
-             {7, 600'000, 4, 0.35, 1'000'000, 1.3});
+             {
+                 {21, 10, 4, 6, 15},
+                 {22, 11, 4, 6, 15},
+                 {12, 18, 4, 6, 15},
+                 {30, 8, 4, 6, 15},
+                 {12, 21, 4, 6, 15},
+             },
+             {7, 600'000, 4, 0.35, 1'000'000, 1.3, 1.2});
     return set;
 }
 

@@ -8,7 +8,11 @@
 #include <exception>
 #include <string>
 
+#include "solver/PushRules.h"
+#include "solver/Solver.h"
+#include "tools/levels/LevelPuzzle.h"
 #include "tools/levels/LevelSetFile.h"
+#include "tools/levels/LineTrim.h"
 #include "tools/levels/SetRecipes.h"
 #include "tools/levels/SolutionsFile.h"
 
@@ -20,17 +24,26 @@ void PrintUsage() {
     std::fprintf(stderr,
                  "usage: ballpush-levelgen <set name> <levels folder> <solutions folder>\n"
                  "       ballpush-levelgen --list\n"
+                 "       ballpush-levelgen --trim <set.slc> <solutions.txt>\n"
                  "       ballpush-levelgen --try <width> <height> <balls> <seed> [rooms] [positions]\n");
 }
 
 void Report(const char* what, const DesignedLevel& level, double seconds) {
-    std::fprintf(stderr,
-                 "%s -> %dx%d, %d balls, %d pushes (bound %d, ratio %.2f), %d moves%s, %d changes, %d reruns, "
-                 "dead %.0f%%, score %.0f (%.1f s)\n",
-                 what, level.level.width, level.level.height, level.balls, level.pushes, level.lowerBound,
-                 static_cast<double>(level.pushes) / std::max(1, level.lowerBound), level.moves,
-                 level.movesProven ? "" : " (walks not proven shortest)", level.ballChanges, level.reruns,
-                 level.deadShare * 100, level.score, seconds);
+    std::fprintf(
+        stderr,
+        "%s -> %dx%d, %d balls, %d pushes (bound %d, ratio %.2f), %d moves%s, %d changes, %d reruns, "
+        "dead %.0f%%, score %.0f (%.1f s)\n",
+        what, level.level.width, level.level.height, level.balls, level.pushes, level.lowerBound,
+        static_cast<double>(level.pushes) / std::max(1, level.lowerBound), level.moves,
+        level.movesProven ? "" : " (walks not proven shortest)", level.ballChanges, level.reruns,
+        level.deadShare * 100, level.score, seconds);
+}
+
+constexpr int kAttempts = 6;
+constexpr int kDullRetries = 3;  // attempts after which a dull level is taken
+
+bool IsDull(const DesignedLevel& level, const LevelRecipe& recipe) {
+    return level.pushes < recipe.dullRatio * std::max(1, level.lowerBound);
 }
 
 double SecondsSince(std::chrono::steady_clock::time_point began) {
@@ -42,20 +55,36 @@ int Generate(const SetRecipe& recipe, const std::string& levelsFolder, const std
     for (std::size_t i = 0; i < recipe.levels.size(); ++i) {
         const auto began = std::chrono::steady_clock::now();
         // A recipe whose rooms all fall short is retried with fresh seeds and
-        // a lower push target rather than leaving a gap.
+        // a lower push target rather than leaving a gap; a dull level is
+        // designed again a few times and kept only when nothing better comes.
         std::optional<DesignedLevel> level;
-        for (int attempt = 0; attempt < 6 && !level; ++attempt) {
+        std::optional<DesignedLevel> dull;
+        for (int attempt = 0; attempt < kAttempts && !level; ++attempt) {
             LevelRecipe relaxed = recipe.levels[i];
-            relaxed.minPushes = std::max(1, relaxed.minPushes * (6 - attempt) / 6);
-            level = DesignLevel(relaxed, (recipe.seed * 1000 + i) * 4 + static_cast<std::uint64_t>(attempt));
+            relaxed.minPushes = std::max(1, relaxed.minPushes * (kAttempts - attempt) / kAttempts);
+            std::optional<DesignedLevel> made =
+                DesignLevel(relaxed, (recipe.seed * 1000 + i) * 4 + static_cast<std::uint64_t>(attempt));
+            if (!made || !IsDull(*made, relaxed)) {
+                level = std::move(made);
+            } else if (!dull) {
+                dull = std::move(made);
+            } else if (attempt >= kDullRetries) {
+                break;
+            }
         }
         if (!level) {
-            std::fprintf(stderr, "%s: recipe %zu gave no acceptable level (%.1f s)\n", recipe.name.c_str(), i + 1,
-                         SecondsSince(began));
+            level = std::move(dull);
+        }
+        if (!level) {
+            std::fprintf(stderr, "%s: recipe %zu gave no acceptable level (%.1f s)\n", recipe.name.c_str(),
+                         i + 1, SecondsSince(began));
             return 1;
         }
         const std::string what = recipe.name + ": recipe " + std::to_string(i + 1);
         Report(what.c_str(), *level, SecondsSince(began));
+        if (std::optional<LevelText> trimmed = TrimToLine(level->level, level->solution)) {
+            level->level = std::move(*trimmed);
+        }
         designed.push_back(std::move(*level));
     }
     // Lessons stay first; the rest goes from easier to harder.
@@ -76,6 +105,44 @@ int Generate(const SetRecipe& recipe, const std::string& levelsFolder, const std
     WriteFileAtomically(levelsFolder + "/" + recipe.name + ".slc", FormatLevelSet(set));
     WriteFileAtomically(levelsFolder + "/" + recipe.name + ".par", par);
     WriteFileAtomically(solutionsFolder + "/" + recipe.name + ".txt", solutions);
+    return 0;
+}
+
+// The last step of a rebuild, for sets made before it: every level is trimmed
+// to its stored line. The solver checks that the pushes and moves stay.
+int Trim(const std::string& setPath, const std::string& solutionsPath) {
+    LevelSet set = ReadLevelSetFile(setPath);
+    const std::vector<StoredSolution> solutions = ReadSolutionsFile(solutionsPath);
+    if (solutions.size() != set.levels.size()) {
+        std::fprintf(stderr, "ballpush-levelgen: %zu levels but %zu solutions\n", set.levels.size(),
+                     solutions.size());
+        return 1;
+    }
+    for (std::size_t i = 0; i < set.levels.size(); ++i) {
+        const std::optional<LevelText> trimmed = TrimToLine(set.levels[i], solutions[i].lurd);
+        if (!trimmed) {
+            std::fprintf(stderr, "level %zu: kept as it is\n", i + 1);
+            continue;
+        }
+        const Puzzle before = PuzzleFromLevel(set.levels[i]);
+        const Puzzle after = PuzzleFromLevel(*trimmed);
+        SolverLimits limits;
+        limits.knownPushes = solutions[i].pushes;
+        limits.seconds = 300;
+        const SolveResult solved = Solve(after, limits);
+        const ReplayResult stored = ReplayLurd(after, solutions[i].lurd);
+        if (!solved.found || solved.pushes != solutions[i].pushes ||
+            (solved.movesOptimal && solved.moves != stored.moves)) {
+            std::fprintf(stderr, "level %zu: the solver disagrees with the stored line after trimming\n",
+                         i + 1);
+            return 1;
+        }
+        const auto floorOf = [](const Puzzle& p) { return std::count(p.floor.begin(), p.floor.end(), 1); };
+        std::fprintf(stderr, "level %zu: %dx%d -> %dx%d, floor %td -> %td\n", i + 1, before.width,
+                     before.height, after.width, after.height, floorOf(before), floorOf(after));
+        set.levels[i] = *trimmed;
+    }
+    WriteFileAtomically(setPath, FormatLevelSet(set));
     return 0;
 }
 
@@ -115,6 +182,14 @@ int main(int argc, char** argv) {
             std::printf("%s (%zu levels)\n", recipe.name.c_str(), recipe.levels.size());
         }
         return 0;
+    }
+    if (argc == 4 && std::string(argv[1]) == "--trim") {
+        try {
+            return Trim(argv[2], argv[3]);
+        } catch (const std::exception& error) {
+            std::fprintf(stderr, "ballpush-levelgen: %s\n", error.what());
+            return 2;
+        }
     }
     if (argc >= 6 && std::string(argv[1]) == "--try") {
         return Try(argv, argc);

@@ -5,11 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "tools/levels/LevelGenerator.h"
-#include "tools/levels/LineMetrics.h"
-#include "tools/levels/LevelSetFile.h"
 #include "solver/PushRules.h"
+#include "tools/levels/LevelGenerator.h"
 #include "tools/levels/LevelPuzzle.h"
+#include "tools/levels/LevelSetFile.h"
+#include "tools/levels/LineMetrics.h"
+#include "tools/levels/LineTrim.h"
 #include "tools/levels/RoomBuilder.h"
 #include "tools/levels/SolutionsFile.h"
 
@@ -204,6 +205,22 @@ TEST(LineMetricsTest, CountsBallChangesRerunsAndTheKeepersCells) {
     EXPECT_EQ(pushes.pushes, 5);
     EXPECT_EQ(pushes.ballChanges, 3);
     EXPECT_EQ(pushes.reruns, 2);
+}
+
+// A hall the line never enters is cut away; the keeper, balls and holes move
+// with the crop and the line still solves the smaller room.
+TEST(LineTrimTest, CutsFloorTheLineNeverComesNear) {
+    const LevelText level =
+        Level({"###########", "#@$  .    #", "#######   #", "      #   #", "      #####"});
+    const std::optional<LevelText> trimmed = TrimToLine(level, "RRR");
+    ASSERT_TRUE(trimmed.has_value());
+    EXPECT_EQ(trimmed->rows, (std::vector<std::string>{"#######", "#@$  .#", "#######"}));
+    const ReplayResult replay = ReplayLurd(PuzzleFromLevel(*trimmed), "RRR");
+    EXPECT_TRUE(replay.legal && replay.solved);
+
+    // Nothing to cut when the line walks the whole room.
+    const LevelText small = Level({"######", "#@$ .#", "######"});
+    EXPECT_FALSE(TrimToLine(small, "RR").has_value());
 }
 
 TEST(SolutionsFileTest, ReadsWhatItWritesAndNamesABadLine) {
