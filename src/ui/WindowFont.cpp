@@ -28,10 +28,21 @@ struct FontFile {
     bool isBold = false;  // the face itself is bold, no synthetic emboldening needed
 };
 
-FontFile FindSansFont(bool bold) {
-    FcConfig* config = FcInitLoadConfigAndFonts();
-    if (config == nullptr)
+// Loading fontconfig's configuration reads every font cache of the system, so both faces are
+// looked up in one loaded configuration.
+struct FcConfigCloser {
+    void operator()(FcConfig* config) const { FcConfigDestroy(config); }
+};
+using FcConfigHandle = std::unique_ptr<FcConfig, FcConfigCloser>;
+
+FcConfigHandle LoadFontConfig() {
+    FcConfigHandle config(FcInitLoadConfigAndFonts());
+    if (!config)
         throw Error("Cannot load the fontconfig configuration");
+    return config;
+}
+
+FontFile FindSansFont(FcConfig* config, bool bold) {
     FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>("sans-serif"));
     FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
     FcPatternAddInteger(pattern, FC_SLANT, FC_SLANT_ROMAN);
@@ -55,7 +66,6 @@ FontFile FindSansFont(bool bold) {
         FcPatternDestroy(match);
     }
     FcPatternDestroy(pattern);
-    FcConfigDestroy(config);
     if (found.path.empty()) {
         throw Error(std::string("No sans-serif font found through fontconfig") + (bold ? " (bold)" : "") +
                     "; install a TrueType font such as fonts-dejavu-core");
@@ -68,8 +78,8 @@ struct TtfCloser {
 };
 using TtfHandle = std::unique_ptr<TTF_Font, TtfCloser>;
 
-TtfHandle OpenFace(bool bold) {
-    const FontFile file = FindSansFont(bold);
+TtfHandle OpenFace(FcConfig* config, bool bold) {
+    const FontFile file = FindSansFont(config, bold);
     TtfHandle face(TTF_OpenFont(file.path.c_str(), kPixelSize));
     if (!face)
         throw Error("Cannot open the font " + file.path + ": " + TTF_GetError());
@@ -92,8 +102,9 @@ class TtfWindowFont final : public Font {
         if (TTF_WasInit() == 0 && TTF_Init() != 0) {
             throw Error(std::string("Cannot start the font renderer: ") + TTF_GetError());
         }
-        regular_ = OpenFace(false);
-        bold_ = OpenFace(true);
+        const FcConfigHandle config = LoadFontConfig();
+        regular_ = OpenFace(config.get(), false);
+        bold_ = OpenFace(config.get(), true);
     }
     ~TtfWindowFont() override {
         regular_.reset();
