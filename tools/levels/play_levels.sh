@@ -45,6 +45,8 @@ for level in "$@"; do
     xdotool key --delay 40 $(keys_of "$line")
     sleep 1
     xs_shot "$out/$set-$level-end.png"
+    # The last level of a set ends with the statistics window, which Esc closes.
+    [ "$level" = "$(grep -c . "$solutions/$set.txt")" ] && xdotool key Escape && sleep 0.5
     xdotool key alt+x
     xs_expect_exit_zero "Alt+X" || true
 done
