@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "solver/Matching.h"
 #include "solver/PushGraph.h"
 #include "solver/PushRules.h"
 #include "tools/levels/LevelPuzzle.h"
@@ -54,22 +55,31 @@ Room RoomOf(const LevelText& level, const Puzzle& puzzle) {
 }
 
 // What a trimmed room must keep: every cell the line uses, a tidy outline,
-// the tile size the level was designed for, and no larger share of floor
-// where a ball is lost than the limit (or the untrimmed room's share).
+// the tile size the level was designed for, no larger share of floor where a
+// ball is lost than the limit (or the untrimmed room's share), and the same
+// matching bound. Floor the line avoids can hold the short ways a player is
+// tempted by; cutting them would make the puzzle plainer than it measures.
 struct Limits {
     const Grid& touched;
-    const Grid& holes;
-    int tileSize;  // 0: any
+    const Puzzle& start;  // holes and balls, in the untrimmed room's cells
+    int tileSize;         // 0: any
     double maxDeadShare;
+    int lowerBound;
 };
 
-double DeadShareOf(const Room& room, const Grid& holes) {
-    Puzzle puzzle;
+struct RoomMeasures {
+    double deadShare = 0;
+    int lowerBound = 0;
+};
+
+RoomMeasures Measure(const Room& room, const Puzzle& start) {
+    Puzzle puzzle = start;
     puzzle.width = room.width;
     puzzle.height = room.height;
     puzzle.floor = room.floor;
-    puzzle.hole = holes;
-    return DeadFloorShare(PushGraph(puzzle));
+    const PushGraph graph(puzzle);
+    MatchingBound bound(graph);
+    return {DeadFloorShare(graph), bound.Of(puzzle.balls.data(), static_cast<int>(puzzle.balls.size()))};
 }
 
 bool Acceptable(const Room& room, const Limits& limits) {
@@ -80,9 +90,12 @@ bool Acceptable(const Room& room, const Limits& limits) {
     }
     Room cropped = room;
     CropRoom(cropped);
-    return TidyOutline(room) &&
-           (limits.tileSize == 0 || TileSizeFor(cropped.width, cropped.height) == limits.tileSize) &&
-           DeadShareOf(room, limits.holes) <= limits.maxDeadShare;
+    if (!TidyOutline(room) ||
+        (limits.tileSize != 0 && TileSizeFor(cropped.width, cropped.height) != limits.tileSize)) {
+        return false;
+    }
+    const RoomMeasures measures = Measure(room, limits.start);
+    return measures.deadShare <= limits.maxDeadShare && measures.lowerBound == limits.lowerBound;
 }
 
 // The room cut to the floor nearest the line that is still acceptable; the
@@ -107,8 +120,9 @@ std::optional<LevelText> TrimToLine(const LevelText& level, const std::string& l
     // A smaller board is drawn with larger tiles, which is welcome, except on
     // the boards made for the smallest tiles: the sets need some that large.
     const int tileSize = TileSizeFor(level.width, level.height);
-    const Limits limits{touched, puzzle.hole, tileSize <= kSmallestTile ? tileSize : 0,
-                        std::max(kMaxDeadShare, DeadShareOf(room, puzzle.hole))};
+    const RoomMeasures untrimmed = Measure(room, puzzle);
+    const Limits limits{touched, puzzle, tileSize <= kSmallestTile ? tileSize : 0,
+                        std::max(kMaxDeadShare, untrimmed.deadShare), untrimmed.lowerBound};
     Room trimmed = CutToLine(room, puzzle, limits);
     if (trimmed.floorCount == room.floorCount) {
         return std::nullopt;
