@@ -50,5 +50,5 @@ for level in "$@"; do
     xdotool key alt+x
     xs_expect_exit_zero "Alt+X" || true
 done
-xs_stop
+# The EXIT trap of the session helpers stops the display.
 rm -rf "$work"
