@@ -33,7 +33,9 @@ export BP_SLOW_SAVE_MS=$SLOW_MS
 xs_start_display
 
 start_slow_game() {
-    LD_PRELOAD="$slow" "$game/ballpush" >"$work/out.txt" 2>"$work/err.txt" &
+    # A sanitizer build wants its runtime loaded first; the slowing library wraps only fsync and
+    # rename, never memory, so the order does not matter to it.
+    ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0" LD_PRELOAD="$slow" "$game/ballpush" >"$work/out.txt" 2>"$work/err.txt" &
     app_pid=$!
     timeout 15 xdotool search --sync --onlyvisible --name '^ballpush$' >/dev/null ||
         fail "the game's window did not appear within 15 s"
