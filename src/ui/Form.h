@@ -80,7 +80,7 @@ class Form : public Control {
     void ControlHidden(Control& control);
     void Detach() { app_ = nullptr; }
     // Whether the focused control takes typed text now.
-    bool WantsTextInput() const;
+    bool WantsTextInput() const override;
 
   protected:
     void Paint(Canvas& canvas) override;
