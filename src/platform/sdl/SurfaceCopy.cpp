@@ -23,6 +23,15 @@ void RepeatRow(SDL_Surface& target, int surfaceY, int scale, std::size_t offset,
     }
 }
 
+// X11 windows nearly always take red in the third byte, green in the second and blue in the first;
+// with the shifts fixed at compile time the compiler builds the row many pixels at a time.
+void ConvertRowXrgb(const std::uint8_t* in, std::uint32_t* out, int width, std::uint32_t opaque) {
+    for (int x = 0; x < width; ++x, in += 3) {
+        out[x] = (static_cast<std::uint32_t>(in[0]) << 16) | (static_cast<std::uint32_t>(in[1]) << 8) |
+                 static_cast<std::uint32_t>(in[2]) | opaque;
+    }
+}
+
 // Window surfaces are nearly always 32 bits per pixel with 8-bit channels; those rows are built by
 // shifting, without a call per pixel.
 void CopyRows32(const ui::Bitmap& source, const ui::Rect& area, SDL_Surface& target, int scale) {
@@ -30,9 +39,14 @@ void CopyRows32(const ui::Bitmap& source, const ui::Rect& area, SDL_Surface& tar
     const std::uint32_t opaque = f.Amask;
     const auto offset = static_cast<std::size_t>(area.left) * static_cast<std::size_t>(scale) * 4;
     const auto bytes = static_cast<std::size_t>(area.width) * static_cast<std::size_t>(scale) * 4;
+    const bool xrgb = f.Rshift == 16 && f.Gshift == 8 && f.Bshift == 0;
     for (int y = area.top; y < area.Bottom(); ++y) {
         const std::uint8_t* in = source.Row(y) + area.left * 3;
         auto* out = reinterpret_cast<std::uint32_t*>(SurfaceRow(target, y * scale) + offset);
+        if (scale == 1 && xrgb) {
+            ConvertRowXrgb(in, out, area.width, opaque);
+            continue;
+        }
         if (scale == 1) {
             for (int x = 0; x < area.width; ++x, in += 3) {
                 out[x] = (static_cast<std::uint32_t>(in[0]) << f.Rshift) |

@@ -2,6 +2,7 @@
 // that is already gone must not end the program, as Xlib's default error handler would.
 // clang-format off
 #include <gtest/gtest.h>
+
 #include "platform/sdl/SdlBackend.h"
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_syswm.h>
@@ -12,6 +13,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -44,9 +46,13 @@ class PrivateDisplay {
         char digits[16] = {};
         const ssize_t n = ::read(fds[0], digits, sizeof digits - 1);  // blocks until Xvfb is ready
         ::close(fds[0]);
-        if (n > 0)
-            display_ =
-                ":" + std::string(digits, static_cast<std::size_t>(n - (digits[n - 1] == '\n' ? 1 : 0)));
+        if (n > 0) {
+            // ":" and the digits Xvfb wrote, without its line end.
+            const auto length = static_cast<std::size_t>(n - (digits[n - 1] == '\n' ? 1 : 0));
+            std::string name(length + 1, ':');
+            std::copy_n(digits, length, name.begin() + 1);
+            display_ = std::move(name);
+        }
     }
     ~PrivateDisplay() {
         if (pid_ > 0) {
@@ -73,8 +79,7 @@ void RunAgainstAVanishedWindow() {
     const ::Window gone = info.info.x11.window;
     backend->DestroyWindow(id);
     void* xlib = dlopen("libX11.so.6", RTLD_NOW | RTLD_NOLOAD);
-    auto send =
-        reinterpret_cast<int (*)(Display*, ::Window, int, long, XEvent*)>(dlsym(xlib, "XSendEvent"));
+    auto send = reinterpret_cast<int (*)(Display*, ::Window, int, long, XEvent*)>(dlsym(xlib, "XSendEvent"));
     auto sync = reinterpret_cast<int (*)(Display*, int)>(dlsym(xlib, "XSync"));
     if (send == nullptr || sync == nullptr)
         ::_exit(4);
