@@ -223,6 +223,22 @@ TEST(LineTrimTest, CutsFloorTheLineNeverComesNear) {
     EXPECT_FALSE(TrimToLine(small, "RR").has_value());
 }
 
+// The shipped sets are what a rebuild writes: every room is already cut to its
+// stored line, so a change to the cutting that is not carried into the sets
+// shows here.
+TEST(LineTrimTest, ShippedRoomsAreAlreadyCutToTheirLines) {
+    for (const char* name : {"Tervasol1-1", "Cellars", "Galleries"}) {
+        const std::string source = BALLPUSH_SOURCE_DIR;
+        const LevelSet set = ReadLevelSetFile(source + "/data/Levels/" + name + ".slc");
+        const std::vector<StoredSolution> lines =
+            ReadSolutionsFile(source + "/tools/levels/solutions/" + name + ".txt");
+        ASSERT_EQ(set.levels.size(), lines.size()) << name;
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            EXPECT_FALSE(TrimToLine(set.levels[i], lines[i].lurd).has_value()) << name << " level " << i + 1;
+        }
+    }
+}
+
 TEST(SolutionsFileTest, ReadsWhatItWritesAndNamesABadLine) {
     const StoredSolution proven{1, 12, true, "rrUUl"};
     const StoredSolution best{2, 40, false, "dL"};
