@@ -13,7 +13,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -43,16 +42,14 @@ class PrivateDisplay {
             ::_exit(127);
         }
         ::close(fds[1]);
-        char digits[16] = {};
-        const ssize_t n = ::read(fds[0], digits, sizeof digits - 1);  // blocks until Xvfb is ready
+        // Xvfb writes the number and its line end separately and dies when the second write finds the
+        // pipe closed, so the pipe is read up to the line end.
+        std::string name(1, ':');
+        for (char c = 0; ::read(fds[0], &c, 1) == 1 && c != '\n';)
+            name.push_back(c);
         ::close(fds[0]);
-        if (n > 0) {
-            // ":" and the digits Xvfb wrote, without its line end.
-            const auto length = static_cast<std::size_t>(n - (digits[n - 1] == '\n' ? 1 : 0));
-            std::string name(length + 1, ':');
-            std::copy_n(digits, length, name.begin() + 1);
+        if (name.size() > 1)
             display_ = std::move(name);
-        }
     }
     ~PrivateDisplay() {
         if (pid_ > 0) {
