@@ -32,6 +32,8 @@
 #include <thread>
 #include <vector>
 
+#include "VirtualDisplay.h"
+
 extern char** environ;
 
 namespace {
@@ -82,47 +84,6 @@ double Stop(pid_t pid) {
     };
     return ms(usage.ru_utime) + ms(usage.ru_stime);
 }
-
-// Our own Xvfb; it tells its display number through a pipe.
-class VirtualDisplay {
-  public:
-    VirtualDisplay() {
-        int fds[2];
-        if (pipe(fds) != 0) {
-            throw std::runtime_error("cannot make a pipe");
-        }
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, fds[1], 3);
-        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-        const std::string screen = std::to_string(kScreenWidth) + "x" + std::to_string(kScreenHeight) + "x24";
-        pid_ =
-            Spawn({"Xvfb", "-displayfd", "3", "-screen", "0", screen, "-br", "-nolisten", "tcp"}, &actions);
-        posix_spawn_file_actions_destroy(&actions);
-        close(fds[1]);
-        std::string number;
-        char c = 0;
-        while (read(fds[0], &c, 1) == 1 && c != '\n') {
-            number += c;
-        }
-        close(fds[0]);
-        if (number.empty()) {
-            Stop(pid_);
-            throw std::runtime_error("Xvfb did not report its display");
-        }
-        name_ = ":" + number;
-    }
-    ~VirtualDisplay() { Stop(pid_); }
-    VirtualDisplay(const VirtualDisplay&) = delete;
-    VirtualDisplay& operator=(const VirtualDisplay&) = delete;
-
-    const std::string& Name() const { return name_; }
-
-  private:
-    pid_t pid_ = 0;
-    std::string name_;
-};
 
 // A folder of its own holding the game and its data, removed afterwards.
 class GameFolder {
@@ -284,7 +245,7 @@ StartTimes StartOnce(Display* display, const fs::path& program, Ending ending = 
 }
 
 struct Session {
-    VirtualDisplay server;
+    bp::bench::VirtualDisplay server{kScreenWidth, kScreenHeight};
     GameFolder folder;
     Display* display = nullptr;
     Session() {

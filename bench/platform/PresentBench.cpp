@@ -4,81 +4,26 @@
 // repaint of the whole window, at scale 1 and 2. Goals: the three cells under 0.2 ms and the full
 // repaint under 10 ms at scale 2.
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <memory>
-#include <stdexcept>
-#include <string>
-#include <vector>
 
+#include "VirtualDisplay.h"
 #include "platform/sdl/SdlBackend.h"
 #include "ui/Bitmap.h"
-
-extern char** environ;
 
 namespace {
 
 constexpr int kScreenWidth = 3840;
 constexpr int kScreenHeight = 2160;
 
-// Our own Xvfb of the screen's size; it tells its display number through a pipe.
-class VirtualDisplay {
-  public:
-    VirtualDisplay() {
-        int fds[2];
-        if (pipe(fds) != 0) {
-            throw std::runtime_error("cannot make a pipe");
-        }
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, fds[1], 3);
-        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-        const std::string screen = std::to_string(kScreenWidth) + "x" + std::to_string(kScreenHeight) + "x24";
-        std::vector<std::string> args{"Xvfb", "-displayfd", "3",   "-screen", "0",
-                                      screen, "-nolisten",  "tcp", "-noreset"};
-        std::vector<char*> argv;
-        for (std::string& a : args) {
-            argv.push_back(a.data());
-        }
-        argv.push_back(nullptr);
-        if (posix_spawnp(&pid_, "Xvfb", &actions, nullptr, argv.data(), environ) != 0) {
-            throw std::runtime_error("cannot start Xvfb");
-        }
-        posix_spawn_file_actions_destroy(&actions);
-        close(fds[1]);
-        std::string number;
-        char c = 0;
-        while (read(fds[0], &c, 1) == 1 && c != '\n') {
-            number += c;
-        }
-        close(fds[0]);
-        if (number.empty()) {
-            throw std::runtime_error("Xvfb did not report its display");
-        }
-        setenv("DISPLAY", (":" + number).c_str(), 1);
-    }
-    ~VirtualDisplay() {
-        kill(pid_, SIGTERM);
-        waitpid(pid_, nullptr, 0);
-    }
-    VirtualDisplay(const VirtualDisplay&) = delete;
-    VirtualDisplay& operator=(const VirtualDisplay&) = delete;
-
-  private:
-    pid_t pid_ = 0;
-};
-
 // One back end for the whole run (SDL is process-wide), on our own display. The server may take a
 // moment to accept its first client after it reports its number.
 bp::platform::sdl::SdlBackend& Backend() {
-    static VirtualDisplay display;
+    static bp::bench::VirtualDisplay display(kScreenWidth, kScreenHeight);
     static std::unique_ptr<bp::platform::sdl::SdlBackend> backend = [] {
+        setenv("DISPLAY", display.Name().c_str(), 1);
         for (int attempt = 0;; ++attempt) {
             try {
                 return std::make_unique<bp::platform::sdl::SdlBackend>();

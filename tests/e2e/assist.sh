@@ -12,11 +12,7 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 # shellcheck source=xsession.sh
 source "$here/xsession.sh"
 
-xs_require_tools
-[ -x "$program" ] || fail "no executable at $program"
-rm -rf "$work" && mkdir -p "$work" || fail "cannot make $work"
-game="$work/game"
-xs_make_game_folder "$program" "$game"
+xs_prepare_game "$program"
 
 cat >"$game/Levels/Tervasol1-1.slc" <<'LEVELS'
 <?xml version="1.0" encoding="ISO-8859-1"?>
@@ -57,9 +53,6 @@ pixel() {  # x y
 wait_cell_shows() {  # picture width height column row what
     xs_wait_picture "$1" "$(cell_x "$2" "$4")" "$(cell_y "$3" "$5")" $TILE "$6"
 }
-
-readonly MENU_X=65 MENU_Y=131
-readonly NEW_PLAYER_X=60 NEW_PLAYER_Y=226
 
 xs_start_display
 xs_start_game "$game"

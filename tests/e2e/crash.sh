@@ -25,8 +25,6 @@ xs_make_game_folder "$program" "$game"
 # Level 1 is solved by three steps right.
 xs_write_two_levels "$game/Levels/Tervasol1-1.slc" "Crash"
 
-readonly MENU_X=65 MENU_Y=131
-readonly NEW_PLAYER_X=60 NEW_PLAYER_Y=226
 readonly SLOW_MS=150
 export BP_SLOW_SAVE_MS=$SLOW_MS
 
@@ -34,13 +32,10 @@ xs_start_display
 
 start_slow_game() {
     # A sanitizer build wants its runtime loaded first; the slowing library wraps only fsync and
-    # rename, never memory, so the order does not matter to it.
-    ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0" LD_PRELOAD="$slow" "$game/ballpush" >"$work/out.txt" 2>"$work/err.txt" &
-    app_pid=$!
-    timeout 15 xdotool search --sync --onlyvisible --name '^ballpush$' >/dev/null ||
-        fail "the game's window did not appear within 15 s"
-    sleep 0.4
-    kill -0 "$app_pid" 2>/dev/null || fail "the game ended right after showing its window"
+    # rename, never memory, so the order does not matter to it. (The helper's own tools get the
+    # library too; they save nothing.)
+    ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0" LD_PRELOAD="$slow" \
+        xs_start_game "$game"
 }
 
 # The start after a kill: one window only (no notice of a damaged file), no error on standard error, no

@@ -13,21 +13,11 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 # shellcheck source=xsession.sh
 source "$here/xsession.sh"
 
-xs_require_tools
-[ -x "$program" ] || fail "no executable at $program"
-rm -rf "$work" && mkdir -p "$work" || fail "cannot make $work"
-game="$work/game"
-xs_make_game_folder "$program" "$game"
+xs_prepare_game "$program"
 
 # The default level set, replaced by two small levels whose moves this script knows. Level 1 is solved
 # by three steps right (one walk, two pushes); level 2 has room to walk about.
 xs_write_two_levels "$game/Levels/Tervasol1-1.slc" "End to end"
-
-
-# Points of the built-in skin Air, in face pixels: the menu hotspot and the menu's entries.
-readonly MENU_X=65 MENU_Y=131
-readonly NEW_PLAYER_X=60 NEW_PLAYER_Y=226
-readonly CONTINUE_X=60 CONTINUE_Y=240
 
 xs_start_display
 

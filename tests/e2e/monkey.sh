@@ -15,11 +15,7 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 # shellcheck source=xsession.sh
 source "$here/xsession.sh"
 
-xs_require_tools
-[ -x "$program" ] || fail "no executable at $program"
-rm -rf "$work" && mkdir -p "$work" || fail "cannot make $work"
-game="$work/game"
-xs_make_game_folder "$program" "$game"
+xs_prepare_game "$program"
 cp "$(dirname "$program")"/Levels/*.slc "$game/Levels/" 2>/dev/null || fail "no shipped level sets"
 RANDOM=$seed
 echo "monkey: $events events, seed $seed"
@@ -27,7 +23,6 @@ echo "monkey: $events events, seed $seed"
 export LSAN_OPTIONS="suppressions=$here/lsan-system.supp:print_suppressions=0"
 
 readonly BURST=200
-readonly MENU_X=65 MENU_Y=131
 keys=(Left Right Up Down Left Right Up Down BackSpace Return Escape F1 Tab space Home End Prior Next
       a b c d e k m n o p r s t x y z 1 2 3 Delete)
 alt_keys=(e m n r Left Right BackSpace Return)  # Alt+X quits and is left out; the hotspot still can

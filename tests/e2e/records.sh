@@ -12,11 +12,7 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 # shellcheck source=xsession.sh
 source "$here/xsession.sh"
 
-xs_require_tools
-[ -x "$program" ] || fail "no executable at $program"
-rm -rf "$work" && mkdir -p "$work" || fail "cannot make $work"
-game="$work/game"
-xs_make_game_folder "$program" "$game"
+xs_prepare_game "$program"
 
 # Level 1 is solved by right, right, right (3 moves, 2 pushes) or the long way right, left, right,
 # right, right (5 moves, 2 pushes). Its par is 2 pushes.
@@ -42,10 +38,6 @@ wait_players() {  # expected-bytes-file what
 record_lines() {
     LC_ALL=C grep -a -o '[lurdLURD]\{3,\}' "$game/Records.dat" | tr '\n' ' '
 }
-
-readonly MENU_X=65 MENU_Y=131
-readonly NEW_PLAYER_X=60 NEW_PLAYER_Y=226
-readonly CONTINUE_X=60 CONTINUE_Y=240
 
 xs_start_display
 

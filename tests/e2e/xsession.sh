@@ -12,6 +12,10 @@ readonly XS_SCREEN_WIDTH=1024
 readonly XS_SCREEN_HEIGHT=768
 readonly XS_FACE_LEFT=112
 readonly XS_FACE_TOP=98
+# Points of the built-in skin Air, in face pixels: the menu hotspot and the menu's entries.
+readonly MENU_X=65 MENU_Y=131
+readonly NEW_PLAYER_X=60 NEW_PLAYER_Y=226
+readonly CONTINUE_X=60 CONTINUE_Y=240
 
 fail() {
     echo "FAIL: $*" >&2
@@ -61,6 +65,16 @@ xs_start_display() {
     display=$(tr -dc '0-9' <"$work/display")
     [ -n "$display" ] || fail "Xvfb did not report its display"
     export DISPLAY=":$display"
+}
+
+# The common start of a script that drives a game of its own: the tools are there, the program is,
+# the scratch folder is made anew, and $game is a fresh game folder in it (xs_make_game_folder).
+xs_prepare_game() {  # program
+    xs_require_tools
+    [ -x "$1" ] || fail "no executable at $1"
+    rm -rf "$work" && mkdir -p "$work" || fail "cannot make $work"
+    game="$work/game"
+    xs_make_game_folder "$1" "$game"
 }
 
 # Makes a game folder as the game expects it: the executable with the shipped skins, music and help

@@ -10,11 +10,13 @@
 
 namespace bp::leveltools {
 
-// The level with only the floor within one cell (eight ways round) of a cell
-// the keeper or a ball uses in `lurd`, when that leaves a tidy outline and
-// the same tile size and the line still plays; otherwise nothing. Taking
-// floor away removes lines but never adds one, so a line with the fewest
-// pushes and then the fewest moves keeps both.
+// The level with only the floor within one cell (eight ways round; two or
+// three when one is not enough) of a cell the keeper or a ball uses in
+// `lurd`, when that leaves a tidy outline, no more dead floor, the same
+// matching bound, the tile size of an 18-pixel board, and a line that still
+// plays; nothing when no cut does. Taking floor away removes lines but never
+// adds one, so a line with the fewest pushes and then the fewest moves keeps
+// both.
 std::optional<LevelText> TrimToLine(const LevelText& level, const std::string& lurd);
 
 }  // namespace bp::leveltools

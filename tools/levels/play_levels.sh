@@ -18,7 +18,6 @@ mkdir -p "$out"
 work=$(mktemp -d)
 xs_start_display
 
-readonly MENU_X=65 MENU_Y=131 CONTINUE_X=60 CONTINUE_Y=240
 keys_of() {  # LURD line -> xdotool key names
     sed -e 's/./&\n/g' <<<"$1" | while read -r letter; do
         case "$letter" in
