@@ -2,6 +2,10 @@
 // loading the built-in skins.
 #include "shell/SkinLoader.h"
 
+#include <algorithm>
+#include <memory>
+#include <vector>
+
 #include "players/StartFile.h"
 #include "shell/BuiltinSkins.h"
 #include "shell/MainWindowDesign.h"
@@ -35,6 +39,22 @@ void ResetToBlack(ui::Bitmap& bitmap, int width, int height) {
     bitmap.Fill(ui::colors::kBlack);
 }
 
+// When the surface is first shown: a copy of base with the named built-in pictures decoded over its
+// top-left corner one after the other, cut to base's size, drawn at the surface's top-left corner.
+// Panels that stay hidden never decode their pictures, and the first frame comes sooner.
+void DrawLayersLater(ui::Image& surface, std::shared_ptr<const ui::Bitmap> base,
+                     std::initializer_list<std::string_view> layers) {
+    const ui::Rect area = base->Bounds();
+    surface.DrawLater(
+        area, [base = std::move(base), names = std::vector<std::string_view>(layers)](ui::Bitmap& picture) {
+            ui::Bitmap work = *base;
+            for (const std::string_view name : names) {
+                LoadJpegFromResource(name, work);
+            }
+            ui::Canvas(picture).Draw(0, 0, work);
+        });
+}
+
 }  // namespace
 
 void LoadJpegFromResource(std::string_view name, ui::Bitmap& bitmap) {
@@ -42,8 +62,13 @@ void LoadJpegFromResource(std::string_view name, ui::Bitmap& bitmap) {
     if (!data) {
         throw ui::Error("the program holds no picture \"" + std::string(name) + "\"");
     }
-    const ui::Bitmap picture = ui::DecodeJpeg(*data);
-    ui::Canvas(bitmap).Draw(0, 0, picture);
+    ui::DecodeJpegOnto(*data, bitmap);
+}
+
+ui::Bitmap CutOut(const ui::Bitmap& picture, const ui::Rect& part) {
+    ui::Bitmap cut(part.width, part.height);
+    ui::Canvas(cut).CopyRect(cut.Bounds(), picture, part);
+    return cut;
 }
 
 int HalfRoundedToEven(int difference) {
@@ -100,9 +125,7 @@ void SkinLoader::LoadSkin() {
     // all the decoding.
     ++bitmaps_.skinLoads;
     ResetToBlack(bitmaps_.boardBackground, core::kBoardAreaWidth, core::kBoardAreaHeight);
-    auto& outer = main_.Find<ui::Image>("ImTloBig");
-    outer.SetBounds(0, 0, main_.Width(), main_.Height());
-    outer.Picture().Resize(main_.Width(), main_.Height());
+    main_.Find<ui::Image>("ImTloBig").SetBounds(0, 0, main_.Width(), main_.Height());
 
     const std::int32_t index = game_.settings.SkinIndex;
     if (index >= 1 && index <= kBuiltinSkinCount) {
@@ -136,40 +159,38 @@ void SkinLoader::LoadBuiltinSkin(skins::BuiltinSkin skin) {
     LoadJpegFromResource(data.outerBackground, strip);
     PaintOuterBackground(strip);
 
-    ui::Bitmap& work = work_;
-    ResetToBlack(work, kFaceWidth, kFaceHeight);
-    LoadJpegFromResource(data.face, work);
-    PaintOnto(main_, "ImTlo", work);
-
-    ui::Bitmap settings(kSettingsSide, kSettingsSide);
-    LoadJpegFromResource(data.settings, settings);
-    PaintOnto(main_, "ImUstawienia", settings);
-    PaintOnto(statistics_, "ImStatystyka", settings);
+    // The face is decoded straight onto its surface (every built-in face is exactly the face's size), and
+    // the board background is cut from it before anything is drawn over it.
+    auto& face = main_.Find<ui::Image>("ImTlo");
+    LoadJpegFromResource(data.face, face.Picture());
+    face.PictureChanged({0, 0, kFaceWidth, kFaceHeight});
+    const core::PixelPos area = game_.boardArea;
+    ui::Canvas(bitmaps_.boardBackground)
+        .CopyRect(bitmaps_.boardBackground.Bounds(), face.Picture(),
+                  {area.x, area.y, core::kBoardAreaWidth, core::kBoardAreaHeight});
 
     ui::Bitmap status(data.statusWidth, data.statusHeight);
     LoadJpegFromResource(data.status, status);
     PaintOnto(main_, "ImStatus", status);
 
-    ui::Bitmap buttons(kButtonsWidth, kButtonsHeight);
-    LoadJpegFromResource(data.buttons, buttons);
+    const auto settings = std::make_shared<const ui::Bitmap>(kSettingsSide, kSettingsSide);
+    DrawLayersLater(main_.Find<ui::Image>("ImUstawienia"), settings, {data.settings});
+    DrawLayersLater(statistics_.Find<ui::Image>("ImStatystyka"), settings, {data.settings});
+
+    const auto buttons = std::make_shared<const ui::Bitmap>(kButtonsWidth, kButtonsHeight);
     for (const char* surface : {"ImPrzyciskiSkory", "ImUstawieniaPrzyciski", "ImKontynuacjaGraczPrzyciski"}) {
-        PaintOnto(main_, surface, buttons);
+        DrawLayersLater(main_.Find<ui::Image>(surface), buttons, {data.buttons});
     }
 
-    // The panel pictures go over the face's top-left corner of the work bitmap; each panel is only as
-    // large as its own picture, and the board background below is cut from face pixels only.
-    LoadJpegFromResource(data.menu, work);
-    PaintOnto(main_, "ImMenuDlugie", work);
-    PaintOnto(main_, "ImKontynuacjaGracz", work);
-    LoadJpegFromResource(data.newPlayer, work);
-    PaintOnto(main_, "ImNowyGracz", work);
+    // The panel pictures go over the face's top-left corner, the new player's over the menu's; each panel
+    // is only as large as its own picture. The corner is copied now, while it still shows only the face.
+    const auto corner = std::make_shared<const ui::Bitmap>(
+        FaceCorner(face.Picture(), {"ImMenuDlugie", "ImKontynuacjaGracz", "ImNowyGracz"}));
+    DrawLayersLater(main_.Find<ui::Image>("ImMenuDlugie"), corner, {data.menu});
+    DrawLayersLater(main_.Find<ui::Image>("ImKontynuacjaGracz"), corner, {data.menu});
+    DrawLayersLater(main_.Find<ui::Image>("ImNowyGracz"), corner, {data.menu, data.newPlayer});
 
     skins::ApplySkinColours(skin, *this);
-
-    const core::PixelPos area = game_.boardArea;
-    ui::Canvas(bitmaps_.boardBackground)
-        .CopyRect(bitmaps_.boardBackground.Bounds(), work,
-                  {area.x, area.y, core::kBoardAreaWidth, core::kBoardAreaHeight});
 
     for (std::size_t i = 0; i < render::kTileSizes.size(); ++i) {
         const std::int32_t t = render::kTileSizes[i];
@@ -181,17 +202,27 @@ void SkinLoader::LoadBuiltinSkin(skins::BuiltinSkin skin) {
     }
 }
 
+ui::Bitmap SkinLoader::FaceCorner(const ui::Bitmap& face,
+                                  std::initializer_list<std::string_view> panels) const {
+    int width = 0;
+    int height = 0;
+    for (const std::string_view panel : panels) {
+        const ui::Size size = main_.Find<ui::Image>(panel).PictureSize();
+        width = std::max(width, size.width);
+        height = std::max(height, size.height);
+    }
+    return CutOut(face, {0, 0, std::min(width, kFaceWidth), std::min(height, kFaceHeight)});
+}
+
 void SkinLoader::PaintOuterBackground(const ui::Bitmap& strip) {
+    auto& outer = main_.Find<ui::Image>("ImTloBig");
     const int height = main_.Height();
     if (height > kStripHeight) {
-        return;  // the built-in strips are not tall enough; the window's black shows
+        outer.SetTiled({});  // the built-in strips are not tall enough; the window's black shows
+        return;
     }
-    auto canvas = main_.Find<ui::Image>("ImTloBig").Canvas();
-    const ui::Rect band{0, (kStripHeight - height) / 2, kStripWidth, height};
-    const int columns = main_.Width() / kStripWidth + 1;
-    for (int i = 0; i < columns; ++i) {
-        canvas.CopyRect({i * kStripWidth, 0, kStripWidth, height}, strip, band);
-    }
+    // The strip's middle band, repeated in columns.
+    outer.SetTiled(CutOut(strip, {0, (kStripHeight - height) / 2, kStripWidth, height}));
 }
 
 void SkinLoader::FallBackToAir(const char* message) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -60,6 +61,8 @@ class SkinLoader : public skins::LayoutTarget {
     void LoadBuiltinSkin(skins::BuiltinSkin skin);
     void LoadPackageSkin(skins::TVfsPAK& package, const skins::SkinDescription& description);
     void PaintOuterBackground(const ui::Bitmap& strip);
+    // A copy of the face's top-left corner as large as the largest of the named panels' pictures.
+    ui::Bitmap FaceCorner(const ui::Bitmap& face, std::initializer_list<std::string_view> panels) const;
     void PaintPackageOuterBackground(const ui::Bitmap& picture);
     void FallBackToAir(const char* message);
     ui::Control& ControlNamed(std::string_view name) const;
@@ -70,7 +73,6 @@ class SkinLoader : public skins::LayoutTarget {
     render::SkinBitmaps& bitmaps_;
     core::Game& game_;
     _ListaSkor ListaSkor_;
-    ui::Bitmap work_;  // the working bitmap of a load, kept between loads
 };
 
 // Decodes a built-in picture and draws it at the bitmap's top-left corner, keeping the bitmap's size.
@@ -87,6 +89,9 @@ inline constexpr std::int64_t kSkinPixelBudget = 2 * 4096LL * 4096;
 // left (checked before anything is decoded).
 void LoadJpegFromPackage(skins::TVfsPAK& package, const skins::SkinDescription& description,
                          std::string_view key, ui::Bitmap& bitmap, std::int64_t& pixelsLeft);
+
+// A copy of part of a picture; what lies outside the picture is black.
+ui::Bitmap CutOut(const ui::Bitmap& picture, const ui::Rect& part);
 
 // Half of a difference rounded to the nearest integer, halves to the even neighbour.
 int HalfRoundedToEven(int difference);

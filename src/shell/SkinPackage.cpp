@@ -137,26 +137,13 @@ void SkinLoader::PaintPackageOuterBackground(const ui::Bitmap& picture) {
     auto& outer = main_.Find<ui::Image>("ImTloBig");
     const int w = picture.Width();
     const int h = picture.Height();
-    const int windowWidth = main_.Width();
     const int windowHeight = main_.Height();
-    if (picture.Empty()) {
-        return;
-    }
-    auto canvas = outer.Canvas();
-    if (h < outer.Height()) {
-        // A small picture is tiled from the top-left corner.
-        for (int i = 0; i <= windowWidth / w; ++i) {
-            for (int j = 0; j <= windowHeight / h; ++j) {
-                canvas.Draw(i * w, j * h, picture);
-            }
-        }
+    if (h < windowHeight) {
+        outer.SetTiled(picture);  // a small picture is tiled from the top-left corner
         return;
     }
     // A picture at least as tall as the window gives its middle band, repeated in columns.
-    const ui::Rect band{0, (h - windowHeight) / 2, w, windowHeight};
-    for (int i = 0; i <= windowWidth / w; ++i) {
-        canvas.CopyRect({i * w, 0, w, windowHeight}, picture, band);
-    }
+    outer.SetTiled(CutOut(picture, {0, (h - windowHeight) / 2, w, windowHeight}));
 }
 
 }  // namespace bp::shell

@@ -56,12 +56,65 @@ void ImageCanvas::TextRect(const Rect& box, std::string_view cp1250, Color c, bo
 Bitmap& Image::Picture() {
     if (!picture_)
         picture_.emplace(Width(), Height());
+    if (tile_) {
+        // From here on the picture (made just now, so black) is what is shown and drawn on.
+        const Bitmap tile = *std::move(tile_);
+        tile_.reset();
+        bp::ui::Canvas canvas(*picture_);
+        PaintTiles(canvas, tile);
+    }
+    if (pendingDraw_) {
+        const auto draw = std::move(pendingDraw_);
+        pendingDraw_ = nullptr;
+        draw(*picture_);
+    }
     return *picture_;
 }
 
 void Image::SetPicture(Bitmap picture) {
     picture_ = std::move(picture);
+    tile_.reset();
+    pendingDraw_ = nullptr;
     Invalidate();
+}
+
+void Image::SetTiled(Bitmap tile) {
+    tile_ = std::move(tile);
+    picture_.reset();
+    pendingDraw_ = nullptr;
+    Invalidate();
+}
+
+void Image::DrawLater(const Rect& area, std::function<void(Bitmap&)> draw) {
+    // What the tiles show is what the drawing goes onto; and a waiting drawing this one does not cover
+    // is done now, so that drawings keep their order and never pile up.
+    if (tile_ || (pendingDraw_ && pendingArea_.Union(area) != area))
+        Picture();
+    pendingDraw_ = std::move(draw);
+    pendingArea_ = area;
+    Invalidate();
+}
+
+Size Image::PictureSize() const {
+    if (picture_)
+        return {picture_->Width(), picture_->Height()};
+    return {Width(), Height()};
+}
+
+void Image::PaintTiles(bp::ui::Canvas& canvas, const Bitmap& tile) const {
+    if (tile.Empty())
+        return;
+    const int w = tile.Width();
+    const int h = tile.Height();
+    // Only the tiles the clip reaches are copied, so a small repaint stays small.
+    const Point o = canvas.Origin();
+    const Rect wanted = canvas.Clip().Offset(-o.x, -o.y).Intersect(ClientRect());
+    if (wanted.Empty())
+        return;
+    for (int y = wanted.top / h * h; y < wanted.Bottom(); y += h) {
+        for (int x = wanted.left / w * w; x < wanted.Right(); x += w)
+            canvas.Draw(x, y, tile);
+    }
 }
 
 void Image::PictureChanged(const Rect& pictureRect) {
@@ -80,6 +133,12 @@ void Image::SetStretch(bool on) {
 }
 
 void Image::Paint(bp::ui::Canvas& canvas) {
+    if (tile_) {
+        if (tile_->Empty())
+            canvas.FillRect(ClientRect(), colors::kBlack);
+        PaintTiles(canvas, *tile_);
+        return;
+    }
     const Bitmap& picture = Picture();
     if (picture.Empty())
         return;

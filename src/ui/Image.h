@@ -1,8 +1,11 @@
 // A picture surface. Its picture is a bitmap made at the control's size the first time it is painted or
-// asked for, painted at the top-left corner (or stretched over the control). Code draws on it through
+// asked for, painted at the top-left corner (or stretched over the control). A surface may instead show a
+// small tile repeated over the whole control, which needs no control-sized bitmap until code asks for one,
+// or have its drawing put off until it is first shown. Code draws on it through
 // Canvas(), which reports exactly the drawn area as dirty, so a moved ball repaints only its cells.
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "ui/Bitmap.h"
@@ -41,6 +44,17 @@ class Image : public Control {
     Bitmap& Picture();
     // Replaces the picture (its size is its own) and repaints the control.
     void SetPicture(Bitmap picture);
+    // Shows the tile repeated from the top-left corner over the whole control, whatever its size. The
+    // picture is made from the tiles only when Picture() or Canvas() is asked for; until then painting
+    // copies straight from the tile. An empty tile shows a black control.
+    void SetTiled(Bitmap tile);
+    // Draws on the picture later, when it is first painted or asked for, so a surface that stays hidden
+    // costs neither the drawing nor the picture's memory. `draw` gets the picture as Picture() would
+    // give it without this call (made black at the control's size, or the one already there), and
+    // changes no pixel outside `area`. A drawing still waiting is done first, unless this one covers it.
+    void DrawLater(const Rect& area, std::function<void(Bitmap&)> draw);
+    // The size the picture has, or will have when it is made.
+    Size PictureSize() const;
     ImageCanvas Canvas() { return ImageCanvas(*this); }
     // Reports a changed area of the picture (picture pixels) after drawing on Picture() directly.
     void PictureChanged(const Rect& pictureRect);
@@ -52,7 +66,12 @@ class Image : public Control {
     void Paint(bp::ui::Canvas& canvas) override;
 
   private:
+    void PaintTiles(bp::ui::Canvas& canvas, const Bitmap& tile) const;
+
     std::optional<Bitmap> picture_;
+    std::optional<Bitmap> tile_;  // shown instead of picture_ until the picture is asked for
+    std::function<void(Bitmap&)> pendingDraw_;
+    Rect pendingArea_;  // what the waiting drawings change
     bool stretch_ = false;
 };
 

@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <csetjmp>
 #include <cstdint>
+#include <cstring>
 #include <string>
+#include <vector>
 
 // jpeglib.h uses FILE without declaring it, so stdio must come first.
 // clang-format off
@@ -57,11 +59,12 @@ void LimitScans(j_common_ptr cinfo) {
 // leave this code from inside the library.
 enum class Outcome { Decoded, Failed, TooLarge, OverBudget, Unsupported };
 
-// Reads the header, then decodes into out (sized by the callback before any pixel is stored).
+// Reads the header, then decodes row by row into the sink: it is told the picture's size before any
+// pixel is stored, then gives the place of each row and is told when the row is there.
 // Every libjpeg call that can fail happens between setjmp and the final return.
-template <typename Allocate>
+template <typename Sink>
 Outcome RunDecoder(jpeg_decompress_struct& cinfo, ErrorManager& errors, std::span<const std::uint8_t> data,
-                   std::int64_t maxPixels, jpeg_progress_mgr& progress, Allocate&& allocate, Bitmap*& out) {
+                   std::int64_t maxPixels, jpeg_progress_mgr& progress, Sink& sink) {
     if (setjmp(errors.escape) != 0)
         return Outcome::Failed;
     jpeg_create_decompress(&cinfo);
@@ -84,18 +87,48 @@ Outcome RunDecoder(jpeg_decompress_struct& cinfo, ErrorManager& errors, std::spa
     jpeg_start_decompress(&cinfo);
     if (cinfo.output_components != 3)
         return Outcome::Unsupported;
-    out = allocate(static_cast<int>(cinfo.output_width), static_cast<int>(cinfo.output_height));
+    sink.Begin(static_cast<int>(cinfo.output_width), static_cast<int>(cinfo.output_height));
     while (cinfo.output_scanline < cinfo.output_height) {
-        JSAMPROW row = out->Row(static_cast<int>(cinfo.output_scanline));
+        const int y = static_cast<int>(cinfo.output_scanline);
+        JSAMPROW row = sink.RowPlace(y);
         jpeg_read_scanlines(&cinfo, &row, 1);
+        sink.RowDone(y);
     }
     jpeg_finish_decompress(&cinfo);
     return Outcome::Decoded;
 }
 
-}  // namespace
+// A new bitmap at the picture's size.
+struct WholePicture {
+    Bitmap picture;
 
-Bitmap DecodeJpeg(std::span<const std::uint8_t> data, std::int64_t maxPixels) {
+    void Begin(int width, int height) { picture = Bitmap(width, height); }
+    std::uint8_t* RowPlace(int y) { return picture.Row(y); }
+    void RowDone(int) {}
+};
+
+// An existing bitmap, the picture at its top-left corner. Rows that fit go straight into the bitmap;
+// rows wider than it, or below it, are decoded into a scratch row and cut to what fits.
+struct OntoBitmap {
+    Bitmap& target;
+    std::vector<std::uint8_t> scratch;
+    int width = 0;
+
+    void Begin(int pictureWidth, int pictureHeight) {
+        width = pictureWidth;
+        if (pictureWidth > target.Width() || pictureHeight > target.Height())
+            scratch.resize(static_cast<std::size_t>(pictureWidth) * 3);
+    }
+    bool Direct(int y) const { return width <= target.Width() && y < target.Height(); }
+    std::uint8_t* RowPlace(int y) { return Direct(y) ? target.Row(y) : scratch.data(); }
+    void RowDone(int y) {
+        if (!Direct(y) && y < target.Height())
+            std::memcpy(target.Row(y), scratch.data(), static_cast<std::size_t>(target.Stride()));
+    }
+};
+
+template <typename Sink>
+void Decode(std::span<const std::uint8_t> data, std::int64_t maxPixels, Sink& sink) {
     if (data.empty())
         throw Error("Invalid JPEG picture: no data");
     jpeg_decompress_struct cinfo{};
@@ -106,17 +139,9 @@ Bitmap DecodeJpeg(std::span<const std::uint8_t> data, std::int64_t maxPixels) {
     jpeg_progress_mgr progress{};
     progress.progress_monitor = LimitScans;
 
-    Bitmap picture;
-    Bitmap* out = nullptr;
     Outcome outcome = Outcome::Failed;
     try {
-        outcome = RunDecoder(
-            cinfo, errors, data, maxPixels, progress,
-            [&picture](int w, int h) {
-                picture = Bitmap(w, h);
-                return &picture;
-            },
-            out);
+        outcome = RunDecoder(cinfo, errors, data, maxPixels, progress, sink);
     } catch (...) {
         jpeg_destroy_decompress(&cinfo);
         throw;
@@ -127,7 +152,7 @@ Bitmap DecodeJpeg(std::span<const std::uint8_t> data, std::int64_t maxPixels) {
 
     switch (outcome) {
         case Outcome::Decoded:
-            return picture;
+            return;
         case Outcome::TooLarge:
             throw Error("JPEG picture too large: " + std::to_string(width) + " x " + std::to_string(height) +
                         " (at most " + std::to_string(Bitmap::kMaxSide) + " pixels on a side)");
@@ -140,6 +165,19 @@ Bitmap DecodeJpeg(std::span<const std::uint8_t> data, std::int64_t maxPixels) {
             break;
     }
     throw Error(std::string("Invalid JPEG picture: ") + errors.message);
+}
+
+}  // namespace
+
+Bitmap DecodeJpeg(std::span<const std::uint8_t> data, std::int64_t maxPixels) {
+    WholePicture sink;
+    Decode(data, maxPixels, sink);
+    return std::move(sink.picture);
+}
+
+void DecodeJpegOnto(std::span<const std::uint8_t> data, Bitmap& target, std::int64_t maxPixels) {
+    OntoBitmap sink{target, {}, 0};
+    Decode(data, maxPixels, sink);
 }
 
 }  // namespace bp::ui

@@ -1,4 +1,5 @@
-// Decoding JPEG pictures (baseline and progressive) into bitmaps at their natural size.
+// Decoding JPEG pictures (baseline and progressive) into bitmaps at their natural size, or straight onto
+// a bitmap that is already there.
 #pragma once
 
 #include <cstdint>
@@ -16,5 +17,12 @@ inline constexpr std::int64_t kMaxPicturePixels = 4096LL * 4096;
 // as failure), that is larger than Bitmap::kMaxSide on a side, or whose header declares more than
 // maxPixels pixels (nothing is decoded then).
 Bitmap DecodeJpeg(std::span<const std::uint8_t> data, std::int64_t maxPixels = kMaxPicturePixels);
+
+// Decodes straight into an existing bitmap, the picture's top-left corner at the bitmap's, keeping the
+// bitmap's size: what lies outside it is cut off, what the picture does not cover keeps its pixels.
+// Saves the whole-picture bitmap DecodeJpeg makes. Fails as DecodeJpeg does; the bitmap may then hold
+// part of the picture.
+void DecodeJpegOnto(std::span<const std::uint8_t> data, Bitmap& target,
+                    std::int64_t maxPixels = kMaxPicturePixels);
 
 }  // namespace bp::ui

@@ -268,6 +268,22 @@ TEST_F(SettingsTest, SkinIsReloadedWhenChosenOrTouchedOnly) {
     EXPECT_EQ(Shown(CellPoint(Game().board.keeper, 12, 12)), floorTiles.Pixel(4 * 24 + 12, 12));
 }
 
+TEST_F(SettingsTest, PanelsShowTheNewSkinsPicturesWhenTheyOpenNext) {
+    StartGame();
+    OpenSettings();
+    ClickItem("mUstawieniaSkorka", 2);  // Snake, chosen while the menu's Air picture is on screen
+    Apply();
+    ui::Bitmap menu(105, 224);
+    LoadJpegFromResource("SnakeMenuKrotkie", menu);
+    ui::Bitmap newPlayer(107, 155);
+    LoadJpegFromResource("SnakeTloTloNewGracz", newPlayer);
+
+    OpenMenu();
+    const ui::Point origin = Named("ImMenuDlugie").FormOrigin();
+    EXPECT_EQ(Shown({origin.x + 3, origin.y + 3}), menu.Pixel(3, 3));
+    EXPECT_EQ(Named<ui::Image>("ImNowyGracz").Picture().Pixel(20, 30), newPlayer.Pixel(20, 30));
+}
+
 TEST_F(SettingsTest, CancellingAppliesNothingAndTheNextOpeningStartsAfresh) {
     WriteSet("Other", kTwoLevels);
     StartGame();

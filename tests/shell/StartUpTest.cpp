@@ -72,6 +72,42 @@ TEST_F(ShellTest, AirSkinPaintsFaceBoardBackgroundAndTileSheets) {
     EXPECT_EQ(Game().boardArea, (core::PixelPos{175, 110}));
 }
 
+// The menu's picture lies over the face's top-left corner, the new player's over the menu's; the panel
+// pictures are drawn when first shown, from the face as it was when the skin was loaded.
+TEST_F(ShellTest, BuiltInPanelPicturesLieOverTheFaceCornerInTheirOrder) {
+    Start();
+    ui::Bitmap face(800, 572);
+    LoadJpegFromResource("tloSamolot", face);
+    ui::Bitmap menu(105, 224);
+    LoadJpegFromResource("MenuKrotkie", menu);
+    ui::Bitmap newPlayer(104, 155);
+    LoadJpegFromResource("SamTloNewGracz", newPlayer);
+    ui::Bitmap settings(224, 224);
+    LoadJpegFromResource("MenuUstawienia", settings);
+
+    OpenMenu();
+    const ui::Point menuOrigin = Named("ImMenuDlugie").FormOrigin();
+    EXPECT_EQ(Shown({menuOrigin.x + 3, menuOrigin.y + 3}), menu.Pixel(3, 3));
+
+    struct Case {
+        const char* surface;
+        ui::Point p;
+        const ui::Bitmap& source;
+    };
+    const Case cases[] = {
+        {"ImMenuDlugie", {10, 10}, menu},     {"ImMenuDlugie", {120, 10}, face},
+        {"ImMenuDlugie", {10, 300}, face},    {"ImKontynuacjaGracz", {50, 200}, menu},
+        {"ImNowyGracz", {10, 10}, newPlayer}, {"ImNowyGracz", {50, 200}, menu},
+        {"ImNowyGracz", {120, 300}, face},    {"ImUstawienia", {100, 100}, settings},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Named<ui::Image>(c.surface).Picture().Pixel(c.p.x, c.p.y), c.source.Pixel(c.p.x, c.p.y))
+            << c.surface << " " << c.p.x << "," << c.p.y;
+    }
+    EXPECT_EQ(window->Statistics().Form().Find<ui::Image>("ImStatystyka").Picture().Pixel(7, 9),
+              settings.Pixel(7, 9));
+}
+
 TEST_F(ShellTest, BuiltInOuterBackgroundIsTheStripsMiddleBandInColumns) {
     ui::Bitmap strip(50, 1024);
     LoadJpegFromResource("tloGlowneSamolot", strip);

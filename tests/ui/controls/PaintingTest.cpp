@@ -2,6 +2,9 @@
 // changed.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "Fixture.h"
 #include "ui/Image.h"
 #include "ui/Label.h"
@@ -175,6 +178,66 @@ TEST_F(PaintingTest, ImagePictureIsMadeAtTheControlSizeOnFirstUse) {
     app->ProcessMessages();
     EXPECT_EQ(Shown(68, 36), kGreen);
     EXPECT_EQ(Shown(69, 36), kFormColor);
+}
+
+TEST_F(PaintingTest, TiledImageRepeatsItsTileUntilThePictureIsAskedFor) {
+    auto& image = form->Add<Image>("ImTloBig");
+    image.SetBounds(10, 5, 170, 120);
+    Bitmap tile(30, 50);
+    for (int y = 0; y < tile.Height(); ++y) {
+        for (int x = 0; x < tile.Width(); ++x)
+            tile.SetPixel(x, y, {static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y), 77});
+    }
+    image.SetTiled(tile);
+    app->ProcessMessages();
+    for (const Point p : {Point{0, 0}, Point{29, 49}, Point{30, 50}, Point{95, 63}, Point{169, 119}}) {
+        EXPECT_EQ(Shown(10 + p.x, 5 + p.y), tile.Pixel(p.x % 30, p.y % 50)) << p.x << "," << p.y;
+    }
+    // Asking for the picture makes it from the same tiles; drawing then goes onto it.
+    backend->ClearPresents();
+    EXPECT_EQ(image.Picture().Width(), 170);
+    EXPECT_EQ(image.Picture().Pixel(95, 63), tile.Pixel(5, 13));
+    image.Canvas().FillRect({100, 100, 4, 4}, kRed);
+    app->ProcessMessages();
+    EXPECT_EQ(LastPresent(), (std::vector<Rect>{{110, 105, 4, 4}}));
+    EXPECT_EQ(Shown(110, 105), kRed);
+    EXPECT_EQ(Shown(114, 105), tile.Pixel(104 % 30, 100 % 50));
+
+    image.SetTiled({});  // no tile: the control is black
+    app->ProcessMessages();
+    EXPECT_EQ(Shown(100, 60), colors::kBlack);
+}
+
+TEST_F(PaintingTest, DrawingPutOffWaitsUntilTheImageIsShownAndKeepsItsOrder) {
+    auto& panel = form->Add<Panel>("PMenuDlugie");
+    panel.SetBounds(20, 20, 80, 60);
+    panel.Hide();
+    auto& image = panel.Add<Image>("ImMenuDlugie");
+    image.SetBounds(0, 0, 80, 60);
+    std::vector<std::string> drawn;
+    const auto fill = [&drawn](std::string name, Rect r, Color c) {
+        return [&drawn, name, r, c](Bitmap& picture) {
+            drawn.push_back(name);
+            Canvas(picture).FillRect(r, c);
+        };
+    };
+    image.DrawLater({0, 0, 40, 30}, fill("red", {0, 0, 40, 30}, kRed));
+    image.DrawLater({0, 0, 40, 60}, fill("blue", {0, 0, 40, 60}, kBlue));  // covers red: red is dropped
+    app->ProcessMessages();
+    EXPECT_TRUE(drawn.empty()) << "a hidden image drew its picture";
+
+    image.DrawLater({30, 0, 50, 10}, fill("green", {30, 0, 50, 10}, kGreen));  // does not cover blue
+    EXPECT_EQ(drawn, (std::vector<std::string>{"blue"})) << "the drawing waiting first is done first";
+    panel.Show();
+    app->ProcessMessages();
+    EXPECT_EQ(drawn, (std::vector<std::string>{"blue", "green"}));
+    EXPECT_EQ(Shown(25, 50), kBlue);
+    EXPECT_EQ(Shown(55, 25), kGreen);
+    EXPECT_EQ(Shown(95, 75), colors::kBlack);
+
+    image.DrawLater({0, 0, 80, 60}, fill("red", {0, 0, 80, 60}, kRed));
+    EXPECT_EQ(image.Picture().Pixel(70, 50), kRed);  // asking for the picture draws it
+    EXPECT_EQ(drawn.back(), "red");
 }
 
 }  // namespace

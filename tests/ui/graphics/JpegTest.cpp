@@ -1,5 +1,6 @@
 // JPEG decoding: pictures made here with libjpeg's own compressor (baseline, progressive, grayscale)
-// must come back at their size and colours; damaged, foreign and oversized data must be refused.
+// must come back at their size and colours, or onto a bitmap at its corner; damaged, foreign and
+// oversized data must be refused.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -124,6 +125,50 @@ INSTANTIATE_TEST_SUITE_P(Kinds, JpegDecodeTest,
                                            GoodCase{"OddSize", {17, 5, false, false}}),
                          [](const auto& testCase) { return std::string(testCase.param.name); });
 
+// Decoding onto an existing bitmap: the picture at its top-left corner, cut to the bitmap, every other
+// pixel as it was, and each decoded pixel exactly what DecodeJpeg gives.
+struct OntoCase {
+    const char* name;
+    Encoding encoding;
+    int targetWidth;
+    int targetHeight;
+};
+
+void PrintTo(const OntoCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class JpegOntoTest : public ::testing::TestWithParam<OntoCase> {};
+
+TEST_P(JpegOntoTest, DrawsThePictureAtTheCornerAndKeepsTheRest) {
+    const OntoCase& c = GetParam();
+    const Bytes data = Encode(c.encoding);
+    const Bitmap whole = DecodeJpeg(data);
+    constexpr Color kUntouched{1, 2, 3};
+    Bitmap target(c.targetWidth, c.targetHeight);
+    target.Fill(kUntouched);
+
+    DecodeJpegOnto(data, target);
+
+    ASSERT_EQ(target.Width(), c.targetWidth);
+    ASSERT_EQ(target.Height(), c.targetHeight);
+    for (int y = 0; y < c.targetHeight; ++y) {
+        for (int x = 0; x < c.targetWidth; ++x) {
+            const bool covered = x < whole.Width() && y < whole.Height();
+            ASSERT_EQ(target.Pixel(x, y), covered ? whole.Pixel(x, y) : kUntouched) << x << "," << y;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, JpegOntoTest,
+                         ::testing::Values(OntoCase{"SameSize", {32, 16, false, false, true}, 32, 16},
+                                           OntoCase{"LargerBitmap", {32, 16, false, false, true}, 41, 23},
+                                           OntoCase{"SmallerBitmap", {32, 16, false, false, true}, 20, 9},
+                                           OntoCase{"WiderButShorter", {32, 16, false, true, true}, 40, 7},
+                                           OntoCase{"NarrowerButTaller", {32, 16, true, false, true}, 13, 30},
+                                           OntoCase{"EmptyBitmap", {32, 16, false, false, true}, 0, 0}),
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
+
 TEST(JpegLimitTest, LargestAllowedSideDecodes) {
     const Bitmap picture = DecodeJpeg(Encode({Bitmap::kMaxSide, 1, false, false}));
     EXPECT_EQ(picture.Width(), Bitmap::kMaxSide);
@@ -188,6 +233,14 @@ TEST_P(JpegRefusalTest, RaisesErrorWithReason) {
     } catch (const Error& e) {
         EXPECT_THAT(e.what(), ::testing::HasSubstr(GetParam().messagePart));
     }
+    Bitmap target(16, 16);
+    try {
+        DecodeJpegOnto(data, target);
+        FAIL() << "decoded onto a bitmap without complaint";
+    } catch (const Error& e) {
+        EXPECT_THAT(e.what(), ::testing::HasSubstr(GetParam().messagePart));
+    }
+    EXPECT_EQ(target.Width(), 16);
 }
 
 Bytes Baseline() {
