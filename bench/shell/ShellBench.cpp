@@ -148,7 +148,10 @@ void BM_FillContinuationListOfTheLargestRegistry(benchmark::State& state) {
                    std::uint32_t seed = 12345;
                    for (std::size_t i = 0; i < players::kMaxPlayers; ++i) {
                        seed = seed * 1103515245u + 12345u;
-                       players.push_back({"P" + std::to_string(seed % 1000000u), "Tervasol1-1", 1, 0, 0, 0});
+                       // (not "P" + a number: GCC 12 warns about that append in error)
+                       std::string name(1, 'P');
+                       name.append(std::to_string(seed % 1000000u));
+                       players.push_back({std::move(name), "Tervasol1-1", 1, 0, 0, 0});
                    }
                    for (auto _ : state) {
                        window.FillContinuationList();

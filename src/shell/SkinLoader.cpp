@@ -162,6 +162,7 @@ void SkinLoader::LoadBuiltinSkin(skins::BuiltinSkin skin) {
     // The face is decoded straight onto its surface (every built-in face is exactly the face's size), and
     // the board background is cut from it before anything is drawn over it.
     auto& face = main_.Find<ui::Image>("ImTlo");
+    face.Picture().PrefaultRows(0, kFaceHeight);
     LoadJpegFromResource(data.face, face.Picture());
     face.PictureChanged({0, 0, kFaceWidth, kFaceHeight});
     const core::PixelPos area = game_.boardArea;

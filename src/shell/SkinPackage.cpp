@@ -84,6 +84,7 @@ void SkinLoader::LoadPackageSkin(skins::TVfsPAK& package, const skins::SkinDescr
 
     RequireBitmapSize(description, "Program.Width", "Program.Height");
     LoadJpegFromPackage(package, description, "Adres", work, pixelsLeft);
+    main_.Find<ui::Image>("ImTlo").Picture().PrefaultRows(0, work.Height());
     PaintOnto(main_, "ImTlo", work);
 
     const core::PixelPos area = game_.boardArea;

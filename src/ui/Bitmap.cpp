@@ -6,6 +6,7 @@
 #include <string>
 
 #include "ui/Error.h"
+#include "ui/Prefault.h"
 
 namespace bp::ui {
 
@@ -52,6 +53,7 @@ void Bitmap::Resize(int width, int height) {
 void Bitmap::Fill(Color c) {
     if (Empty())
         return;
+    PrefaultRows(0, height_);
     std::uint8_t* row = Row(0);
     for (int x = 0; x < width_; ++x) {
         row[x * 3] = c.r;
@@ -61,6 +63,16 @@ void Bitmap::Fill(Color c) {
     const std::size_t stride = static_cast<std::size_t>(Stride());
     for (int y = 1; y < height_; ++y)
         std::memcpy(Row(y), row, stride);
+}
+
+void Bitmap::PrefaultRows(int top, int count) {
+    const int first = std::max(top, 0);
+    const int end =
+        static_cast<int>(std::min<long long>(static_cast<long long>(top) + std::max(count, 0), height_));
+    if (first >= end)
+        return;
+    PrefaultForWriting(Row(first),
+                       static_cast<std::size_t>(end - first) * static_cast<std::size_t>(Stride()));
 }
 
 }  // namespace bp::ui

@@ -42,7 +42,7 @@ struct ZeroedAllocator {
 };
 
 class Bitmap {
-public:
+  public:
     // Larger sides are refused with ui::Error instead of being allocated.
     static constexpr int kMaxSide = 16384;
 
@@ -74,10 +74,15 @@ public:
     int Stride() const { return width_ * 3; }
 
     void Fill(Color c);
+    // Brings in the memory of rows [top, top + count) in one go, for a bitmap about to be drawn over
+    // there: far cheaper than a page fault at a time (see ui/Prefault.h). Rows outside are ignored.
+    void PrefaultRows(int top, int count);
 
-private:
+  private:
     std::size_t Offset(int x, int y) const {
-        return (static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)) * 3;
+        return (static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
+                static_cast<std::size_t>(x)) *
+               3;
     }
 
     int width_ = 0;

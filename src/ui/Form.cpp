@@ -70,6 +70,7 @@ void Form::SetBounds(int left, int top, int width, int height) {
     Control::SetBounds(left, top, width, height);
     if (resized) {
         framebuffer_.Resize(Width(), Height());
+        framebufferFresh_ = true;
         dirty_.clear();
         Invalidate();
     }
@@ -139,6 +140,10 @@ void Form::PaintDirty() {
     // Taken first: painting may not add to the list it walks, and a failed paint is not retried forever.
     std::vector<Rect> rects;
     rects.swap(dirty_);
+    if (framebufferFresh_) {
+        framebuffer_.PrefaultRows(0, framebuffer_.Height());  // a resize repaints it whole
+        framebufferFresh_ = false;
+    }
     for (const Rect& r : rects) {
         Canvas canvas(framebuffer_, {0, 0}, r);
         Paint(canvas);

@@ -93,6 +93,7 @@ class Form : public Control {
     Application* app_;
     std::string caption_;
     Bitmap framebuffer_;
+    bool framebufferFresh_ = false;  // new memory, not painted yet
     WindowId window_ = kNoWindow;
     bool windowModal_ = false;
     std::vector<Rect> dirty_;

@@ -62,6 +62,7 @@ inline std::vector<std::uint8_t> Package(const std::vector<Member>& members) {
         offset += static_cast<std::int32_t>(m.bytes.size());
     }
     auto out = Header("PACK", offset, static_cast<std::int32_t>(directory.size()));
+    out.reserve(out.size() + body.size() + directory.size());
     out.insert(out.end(), body.begin(), body.end());
     out.insert(out.end(), directory.begin(), directory.end());
     return out;

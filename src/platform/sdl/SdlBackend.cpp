@@ -15,6 +15,7 @@
 #include "platform/sdl/SurfaceCopy.h"
 #include "platform/sdl/XErrorGuard.h"
 #include "ui/Error.h"
+#include "ui/Prefault.h"
 
 namespace bp::platform::sdl {
 
@@ -211,8 +212,13 @@ void SdlBackend::Present(ui::WindowId window, const ui::Bitmap& framebuffer,
     SDL_Surface* surface = SDL_GetWindowSurface(w->handle);
     if (surface == nullptr)
         return;
-    if (surface != w->surface)
+    if (surface != w->surface) {
         w->needsWholeFrame = true;
+        // New memory, about to be written whole.
+        if (surface->pixels != nullptr)
+            ui::PrefaultForWriting(surface->pixels, static_cast<std::size_t>(surface->pitch) *
+                                                        static_cast<std::size_t>(surface->h));
+    }
     w->surface = surface;
 
     std::vector<SDL_Rect> shown;

@@ -1,4 +1,5 @@
-// Bitmap sizes: absurd sizes are refused before allocation, resizing keeps the top-left content.
+// Bitmap sizes: absurd sizes are refused before allocation, resizing keeps the top-left content, and
+// bringing memory in ahead of drawing changes no pixel.
 #include <gtest/gtest.h>
 
 #include "TestPictures.h"
@@ -72,6 +73,26 @@ TEST(BitmapTest, ResizeKeepsOverlappingTopLeftAndBlackensTheRest) {
     EXPECT_TRUE(b.Empty());
     b.Resize(2, 2);
     EXPECT_EQ(b.Pixel(1, 1), colors::kBlack);
+}
+
+TEST(BitmapTest, PrefaultingRowsKeepsEveryPixelAndIgnoresRowsOutside) {
+    // Large enough for whole pages inside, on a fresh block and on one already drawn on.
+    Bitmap fresh(700, 300);
+    fresh.PrefaultRows(0, fresh.Height());
+    EXPECT_EQ(fresh.Pixel(350, 150), colors::kBlack);
+
+    const Bitmap original = test::CoordinatePicture(700, 300);
+    Bitmap drawn = original;
+    const int cases[][2] = {{0, 300}, {-5, 10},      {290, 50},      {120, 0},
+                            {50, -3}, {-1000, 2000}, {0, 2147483647}};
+    for (const auto& [top, count] : cases) {
+        drawn.PrefaultRows(top, count);
+    }
+    for (int y = 0; y < 300; ++y) {
+        for (int x = 0; x < 700; ++x) {
+            ASSERT_EQ(drawn.Pixel(x, y), original.Pixel(x, y)) << x << "," << y;
+        }
+    }
 }
 
 }  // namespace
