@@ -120,7 +120,7 @@ void SkinLoader::PlaceMainWindow() {
 }
 
 void SkinLoader::LoadSkin() {
-    // Every load starts from a black board background and a black working bitmap. Both are kept from one
+    // Every load starts from a black board background. It and the surfaces' pictures are kept from one
     // load to the next: handing megabytes back to the system and faulting them in again cost more than
     // all the decoding.
     ++bitmaps_.skinLoads;
