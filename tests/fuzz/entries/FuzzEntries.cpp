@@ -203,6 +203,13 @@ void Jpeg(std::span<const std::uint8_t> data) {
                 "picture within the budget");
     } catch (const ui::Error&) {
     }
+    // Straight onto a bitmap of its own size: wider, taller or smaller pictures are cut to it.
+    ui::Bitmap target(37, 23);
+    try {
+        ui::DecodeJpegOnto(data, target, kFuzzPictureBudget);
+    } catch (const ui::Error&) {
+    }
+    Require(target.Width() == 37 && target.Height() == 23, "the bitmap keeps its size");
 }
 
 void Midi(std::span<const std::uint8_t> data) {
