@@ -22,6 +22,9 @@
 //  - MessageBox(title, text): a plain message box with one OK button (texts are Windows-1250 bytes).
 //  - ShowSolved(summary): show what the level just solved was worth over the solved board, until the
 //    board area is next cleared. Called before the pause after a solve; a host may leave it out.
+//  - Ending(): true once the program has been told to end (Alt+X, the close hotspot, the system's close
+//    command). A walk, a drag or a replay stops at its next step then, so the program ends at once
+//    instead of after the rest of a long route.
 //
 // Errors (level files, data files) travel as exceptions derived from std::runtime_error; the window shows
 // their what() in its default error box.
@@ -63,6 +66,7 @@ class Host {
     virtual void ShowStatisticsModal() = 0;
     virtual void MessageBox(const std::string& title, const std::string& text) = 0;
     virtual void ShowSolved(const SolveSummary& /*summary*/) {}
+    virtual bool Ending() const { return false; }
 };
 
 // A host with no window: every operation does nothing. For tools, benchmarks and tests that only care

@@ -253,7 +253,7 @@ std::optional<std::vector<Direction>> FindPushRoute(const Board& board, CellPos 
 void PlayRoute(Game& game, const std::vector<Direction>& route) {
     const std::uint64_t levelStart = game.levelStarts;
     for (std::size_t k = 0; k < route.size(); ++k) {
-        if (!MakeKeyMove(game, route[k])) {
+        if (game.host.Ending() || !MakeKeyMove(game, route[k])) {
             return;
         }
         game.host.ProcessMessages();

@@ -52,9 +52,12 @@ void ReplayBest(Game& game) {
     StartLevel(game, false);  // the level as read: the line starts from there
     const std::uint64_t levelStart = game.levelStarts;
     const auto ownBoard = [&] { return game.levelStarts == levelStart; };
-    const auto goOn = [&] { return ownBoard() && !game.replay.stopRequested; };
+    const auto goOn = [&] { return ownBoard() && !game.replay.stopRequested && !game.host.Ending(); };
 
     for (const char letter : line) {
+        if (!goOn()) {
+            break;
+        }
         const auto move = LurdLetter(letter);
         const MoveCheck check = move ? CanMove(game.board, move->direction) : MoveCheck{};
         if (!move || !check.allowed || check.push != move->push) {
@@ -70,9 +73,9 @@ void ReplayBest(Game& game) {
         if (!goOn()) {
             break;
         }
-        game.host.Sleep(kWalkStepPause);
+        game.host.Sleep(kWalkStepPause);  // the program may be told to end meanwhile
     }
-    if (!ownBoard()) {
+    if (!ownBoard() || game.host.Ending()) {
         return;
     }
     if (!game.replay.stopRequested) {

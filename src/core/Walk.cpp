@@ -111,7 +111,7 @@ void WalkTo(Game& game, PixelPos pixel) {
         return;
     }
     const std::uint64_t levelStart = game.levelStarts;
-    const auto boardStillInPlay = [&] { return game.levelStarts == levelStart; };
+    const auto boardStillInPlay = [&] { return game.levelStarts == levelStart && !game.host.Ending(); };
 
     const CellPos start = board.keeper;
     const RouteSearch search = FindRoute(board, start, target, [&] {

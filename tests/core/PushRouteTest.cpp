@@ -115,6 +115,14 @@ TEST(DragBall, EveryStepIsAKeyMoveAndUndoesOneByOne) {
     EXPECT_EQ(g.game.board, start);
 }
 
+TEST(DragBall, StopsAtTheNextStepOnceTheProgramEnds) {
+    BoardGame g({"########", "#.     #", "# @$   #", "#      #", "########"});
+    g.host.onSleep = [&](std::int32_t) { g.host.ending = true; };
+    EXPECT_TRUE(DragBall(g.game, {4, 3}, {6, 4}));
+    EXPECT_EQ(g.game.state.moveCount, 1);
+    EXPECT_FALSE(g.game.state.moveInProgress);
+}
+
 TEST(DragBall, RefusalsAndPressesThatDoNothing) {
     BoardGame g({"#######", "#     #", "#$@   #", "#     #", "#######"});
     const Board start = g.game.board;

@@ -2,6 +2,7 @@
 // play, par met and missed, removed players, replays that change nothing, and visits to solved levels.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "core/Journal.h"
@@ -237,6 +238,24 @@ TEST_F(Records, AKeyStopsAReplayAndTheLevelStartsAgain) {
     EXPECT_EQ(game.board.keeper, (CellPos{2, 2}));
     EXPECT_EQ(game.board.Code({3, 2}), CellCode::Ball);
     EXPECT_FALSE(game.replay.running);
+}
+
+TEST_F(Records, AReplayStopsAtItsNextStepOnceTheProgramEnds) {
+    Register("Ola");
+    Play(kLongLine);
+    RevisitLevel(game, 1);
+    int steps = 0;
+    host.onSleep = [&](std::int32_t) {
+        if (++steps == 2) {
+            host.ending = true;
+        }
+    };
+    host.calls.clear();
+    ReplayBest(game);
+    EXPECT_EQ(steps, 2);  // no pause at the end, no level start after it
+    EXPECT_EQ(std::count(host.calls.begin(), host.calls.end(), "DrawBoard"), 1);
+    EXPECT_FALSE(game.replay.running);
+    EXPECT_FALSE(game.state.moveInProgress);
 }
 
 TEST_F(Records, NoReplayWithoutASolveOfTheLevelInPlay) {

@@ -19,7 +19,10 @@
 namespace bp::testing {
 
 inline std::string CellText(core::CellPos c) {
-    return "(" + std::to_string(c.x) + "," + std::to_string(c.y) + ")";
+    // Appended piece by piece: GCC 12 warns about "(" + std::to_string(...) in error at -O2.
+    std::string text(1, '(');
+    text.append(std::to_string(c.x)).append(1, ',').append(std::to_string(c.y)).append(1, ')');
+    return text;
 }
 
 inline std::string CueName(core::Cue cue) {
@@ -44,6 +47,7 @@ class RecordingHost : public core::Host {
     std::function<void()> onProcessMessages;
     std::function<void(std::int32_t)> onSleep;
     std::function<void()> onStatistics;
+    bool ending = false;
 
     void DrawFloorCell(core::CellPos c) override { calls.push_back("Floor" + CellText(c)); }
     void DrawHoleCell(core::CellPos c) override { calls.push_back("Hole" + CellText(c)); }
@@ -77,6 +81,7 @@ class RecordingHost : public core::Host {
     void MessageBox(const std::string& title, const std::string& text) override {
         calls.push_back("MessageBox " + title + ": " + text);
     }
+    bool Ending() const override { return ending; }
 
     std::vector<std::string> Cues() const {
         std::vector<std::string> cues;

@@ -1,5 +1,5 @@
 // Click-to-walk: the pixel under the press, the flood, the route chosen among shortest ones, the paced
-// walk with its journal, and the walk's stop when the board is replaced.
+// walk with its journal, and the walk's stop when the board is replaced or the program ends.
 #include <gtest/gtest.h>
 
 #include "core/Journal.h"
@@ -169,6 +169,26 @@ TEST(WalkTo, StopsWhenALevelStartsDuringTheWalk) {
     EXPECT_EQ(game.state.journalCount, 0);
     EXPECT_TRUE(game.state.playAllowed);
     EXPECT_FALSE(game.state.moveInProgress);
+}
+
+// Alt+X during a long walk ends the program at the walk's next step, not after the rest of the route.
+TEST(WalkTo, StopsAtTheNextStepOnceTheProgramEnds) {
+    BoardGame g(Serpentine());
+    PlaceForTest(g.game);
+    int sleeps = 0;
+    g.host.onSleep = [&](std::int32_t) {
+        if (++sleeps == 3) {
+            g.host.ending = true;
+        }
+    };
+    WalkTo(g.game, CentreOf({2, 38}));
+    EXPECT_EQ(sleeps, 3);
+    EXPECT_EQ(g.game.state.journalCount, 3);
+    EXPECT_FALSE(g.game.state.moveInProgress);
+
+    // Nor does a new walk start.
+    WalkTo(g.game, CentreOf({2, 38}));
+    EXPECT_EQ(g.game.state.journalCount, 3);
 }
 
 TEST(BoardPress, OnlyWhilePlayIsOpenAndNoMoveRuns) {

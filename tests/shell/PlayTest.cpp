@@ -154,6 +154,24 @@ TEST_F(PlayTest, PressOnAFreeCellWalksThere) {
     EXPECT_EQ(Game().board.keeper, (core::CellPos{3, 2}));
 }
 
+TEST_F(PlayTest, AltXDuringAWalkEndsItAtTheNextStep) {
+    WriteSet("Tervasol1-1", {{"############", "#@        $.#", "############"}});
+    Start();
+    EnterNewPlayer("Ola");
+    int sleeps = 0;
+    backend->onSleep = [&](int) {
+        if (++sleeps == 1) {
+            backend->KeyDown(Main(), ui::vk::Letter('X'), ui::ShiftState(ui::Shift::Alt));
+        }
+    };
+    ClickAt(CellPoint({10, 2}, 5, 5));  // eight steps away
+    backend->onSleep = nullptr;
+    // The key is read with the events after the second step; the walk goes no further.
+    EXPECT_TRUE(app->Terminated());
+    EXPECT_EQ(sleeps, 2);
+    EXPECT_EQ(Game().board.keeper, (core::CellPos{4, 2}));
+}
+
 TEST_F(PlayTest, SolvedLevelIsStoredBeforeThePauseAndTheNextFollows) {
     Start();
     EnterNewPlayer("Ola");
