@@ -2,7 +2,6 @@
 // and finishing a set.
 #include "ShellFixture.h"
 #include "core/LevelFlow.h"
-#include "shell/SkinLoader.h"
 
 namespace bp::shell::testing {
 namespace {
@@ -11,8 +10,7 @@ class PlayTest : public ShellTest {
   protected:
     void SetUp() override {
         ShellTest::SetUp();
-        sheet = ui::Bitmap(144, 24);
-        LoadJpegFromResource("Pola24", sheet);
+        sheet = BuiltinPicture("Pola24", 144, 24);
     }
     // Whether the cell shows the tile, copied whole (as the full redraw does) or from one pixel in.
     void ExpectTile(core::CellPos cell, int tile, bool inset) {

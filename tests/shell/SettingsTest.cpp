@@ -4,7 +4,6 @@
 
 #include "ShellFixture.h"
 #include "shell/Captions.h"
-#include "shell/SkinLoader.h"
 #include "ui/Button.h"
 #include "ui/CheckBox.h"
 #include "ui/Edit.h"
@@ -263,8 +262,7 @@ TEST_F(SettingsTest, SkinIsReloadedWhenChosenOrTouchedOnly) {
     EXPECT_EQ(menuHotspot.BoundsRect(), (ui::Rect{33, 209, 94, 20}));  // Floor's place
     EXPECT_EQ(StoredStart().skin, 2);
     // The board is drawn again from the new skin's tiles.
-    ui::Bitmap floorTiles(144, 24);
-    LoadJpegFromResource("Pola24K", floorTiles);
+    const ui::Bitmap floorTiles = BuiltinPicture("Pola24K", 144, 24);
     EXPECT_EQ(Shown(CellPoint(Game().board.keeper, 12, 12)), floorTiles.Pixel(4 * 24 + 12, 12));
 }
 
@@ -273,10 +271,8 @@ TEST_F(SettingsTest, PanelsShowTheNewSkinsPicturesWhenTheyOpenNext) {
     OpenSettings();
     ClickItem("mUstawieniaSkorka", 2);  // Snake, chosen while the menu's Air picture is on screen
     Apply();
-    ui::Bitmap menu(105, 224);
-    LoadJpegFromResource("SnakeMenuKrotkie", menu);
-    ui::Bitmap newPlayer(107, 155);
-    LoadJpegFromResource("SnakeTloTloNewGracz", newPlayer);
+    const ui::Bitmap menu = BuiltinPicture("SnakeMenuKrotkie", 105, 224);
+    const ui::Bitmap newPlayer = BuiltinPicture("SnakeTloTloNewGracz", 107, 155);
 
     OpenMenu();
     const ui::Point origin = Named("ImMenuDlugie").FormOrigin();

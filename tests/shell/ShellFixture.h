@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/TestSupport.h"
@@ -14,6 +15,7 @@
 #include "players/PlayerRegistry.h"
 #include "players/StartFile.h"
 #include "shell/GameSound.h"
+#include "shell/SkinLoader.h"
 #include "shell/TFGlowny.h"
 #include "ui/Application.h"
 #include "ui/Label.h"
@@ -27,6 +29,13 @@ using bp::testing::WriteBytes;
 using platform::headless::HeadlessBackend;
 
 // Lets a test look at the world at the moment the game pauses.
+// A built-in picture as the skin loader takes it: drawn at the corner of a black bitmap of this size.
+inline ui::Bitmap BuiltinPicture(std::string_view name, int width, int height) {
+    ui::Bitmap picture(width, height);
+    LoadJpegFromResource(name, picture);
+    return picture;
+}
+
 class WatchedBackend : public HeadlessBackend {
   public:
     std::function<void(int)> onSleep;

@@ -93,8 +93,7 @@ class SkinPackageTest : public ShellTest {
         EXPECT_EQ(Named("LMenuKlik").BoundsRect(), (ui::Rect{18, 121, 94, 20}));
         EXPECT_EQ(Named("LStatus1").FontColor(), (ui::Color{0, 0, 64}));
         EXPECT_EQ(Game().boardArea, (core::PixelPos{175, 110}));
-        ui::Bitmap face(800, 572);
-        LoadJpegFromResource("tloSamolot", face);
+        const ui::Bitmap face = BuiltinPicture("tloSamolot", 800, 572);
         EXPECT_EQ(SurfacePixel("ImTlo", 400, 20), face.Pixel(400, 20));
     }
 };

@@ -1,6 +1,5 @@
 // Program start and its ends: the first start, the start file's settings, the skins, and the ways out.
 #include "ShellFixture.h"
-#include "shell/SkinLoader.h"
 
 namespace bp::shell::testing {
 namespace {
@@ -63,8 +62,7 @@ TEST_F(ShellTest, SkinNumberBeyondTheListFallsBackToAirAndRecordsIt) {
 
 TEST_F(ShellTest, AirSkinPaintsFaceBoardBackgroundAndTileSheets) {
     Start();
-    ui::Bitmap face(800, 572);
-    LoadJpegFromResource("tloSamolot", face);
+    const ui::Bitmap face = BuiltinPicture("tloSamolot", 800, 572);
     const ui::Point o = Named("ImTlo").FormOrigin();
     for (const ui::Point p : {ui::Point{0, 0}, ui::Point{400, 300}, ui::Point{799, 571}}) {
         EXPECT_EQ(Shown({o.x + p.x, o.y + p.y}), face.Pixel(p.x, p.y)) << p.x << "," << p.y;
@@ -76,14 +74,10 @@ TEST_F(ShellTest, AirSkinPaintsFaceBoardBackgroundAndTileSheets) {
 // pictures are drawn when first shown, from the face as it was when the skin was loaded.
 TEST_F(ShellTest, BuiltInPanelPicturesLieOverTheFaceCornerInTheirOrder) {
     Start();
-    ui::Bitmap face(800, 572);
-    LoadJpegFromResource("tloSamolot", face);
-    ui::Bitmap menu(105, 224);
-    LoadJpegFromResource("MenuKrotkie", menu);
-    ui::Bitmap newPlayer(104, 155);
-    LoadJpegFromResource("SamTloNewGracz", newPlayer);
-    ui::Bitmap settings(224, 224);
-    LoadJpegFromResource("MenuUstawienia", settings);
+    const ui::Bitmap face = BuiltinPicture("tloSamolot", 800, 572);
+    const ui::Bitmap menu = BuiltinPicture("MenuKrotkie", 105, 224);
+    const ui::Bitmap newPlayer = BuiltinPicture("SamTloNewGracz", 104, 155);
+    const ui::Bitmap settings = BuiltinPicture("MenuUstawienia", 224, 224);
 
     OpenMenu();
     const ui::Point menuOrigin = Named("ImMenuDlugie").FormOrigin();
@@ -109,8 +103,7 @@ TEST_F(ShellTest, BuiltInPanelPicturesLieOverTheFaceCornerInTheirOrder) {
 }
 
 TEST_F(ShellTest, BuiltInOuterBackgroundIsTheStripsMiddleBandInColumns) {
-    ui::Bitmap strip(50, 1024);
-    LoadJpegFromResource("tloGlowneSamolot", strip);
+    const ui::Bitmap strip = BuiltinPicture("tloGlowneSamolot", 50, 1024);
     workArea = {0, 0, 1280, 984};
     Start();
     EXPECT_EQ(Named("PTlo").BoundsRect(), (ui::Rect{240, 206, 800, 572}));
