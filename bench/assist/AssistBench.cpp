@@ -17,9 +17,9 @@
 
 namespace {
 
-using bp::core::Board;
-using bp::core::CellCode;
-using bp::core::CellPos;
+using bp::kernel::Board;
+using bp::kernel::CellCode;
+using bp::kernel::CellPos;
 
 // The pushes of a stored line: "<level> <pushes> <proven|best> <LURD>" names them, the older
 // "<level> <LURD>" is counted from its upper-case letters.

@@ -8,6 +8,7 @@
 #include "core/Game.h"
 #include "core/Moves.h"
 #include "core/Walk.h"
+#include "kernel/InsideFloor.h"
 #include "levels/LevelReader.h"
 
 namespace {
@@ -32,7 +33,7 @@ Board BoardFrom(const std::vector<std::string>& rows) {
             }
         }
     }
-    bp::levels::MarkInsideFloor(board);
+    bp::kernel::MarkInsideFloor(board);
     return board;
 }
 

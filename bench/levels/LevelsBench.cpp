@@ -48,7 +48,7 @@ void BM_LoadLevel100Of100(benchmark::State& state) {
     const std::string path = folder + "/Bench.slc";
     std::ofstream(path, std::ios::binary) << SetText();
 
-    bp::core::Board board;
+    bp::kernel::Board board;
     bp::levels::LevelSet set;
     std::int32_t levelCount = 0;
     for (auto _ : state) {

@@ -22,12 +22,12 @@ namespace {
 
 using namespace bp;
 
-void FillWithWalls(core::Board& board) {
-    board.width = core::kGridSize;
-    board.height = core::kGridSize;
-    for (std::int32_t x = 1; x <= core::kGridSize; ++x) {
-        for (std::int32_t y = 1; y <= core::kGridSize; ++y) {
-            board.SetCode({x, y}, core::CellCode::Wall);
+void FillWithWalls(kernel::Board& board) {
+    board.width = kernel::kGridSize;
+    board.height = kernel::kGridSize;
+    for (std::int32_t x = 1; x <= kernel::kGridSize; ++x) {
+        for (std::int32_t y = 1; y <= kernel::kGridSize; ++y) {
+            board.SetCode({x, y}, kernel::CellCode::Wall);
         }
     }
 }

@@ -8,7 +8,9 @@
 #include <string>
 
 #include "tools/levels/LevelPuzzle.h"
-#include "tools/levels/LevelSetFile.h"
+#include "levels/LevelReader.h"
+#include "levels/LevelSetWriter.h"
+#include "players/AtomicFile.h"
 #include "solver/Solver.h"
 
 namespace {
@@ -40,7 +42,7 @@ int RegisterShippedLevels() {
         if (entry.path().extension() != ".slc") {
             continue;
         }
-        const LevelSet set = ReadLevelSetFile(entry.path().string());
+        const bp::levels::LevelSetContents set = bp::levels::ReadLevelSet(entry.path().string());
         for (std::size_t n = 0; n < set.levels.size(); ++n) {
             const Puzzle puzzle = PuzzleFromLevel(set.levels[n]);
             const std::string name = "Solve/" + entry.path().stem().string() + "/" + std::to_string(n + 1);

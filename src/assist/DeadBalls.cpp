@@ -1,7 +1,7 @@
 // Dead-ball listing for the board in play, with the level's push tables kept between pushes.
 #include "assist/DeadBalls.h"
 
-#include "assist/BoardPuzzle.h"
+#include "solver/BoardPuzzle.h"
 #include "solver/Deadlocks.h"
 
 namespace bp::assist {
@@ -9,15 +9,15 @@ namespace bp::assist {
 namespace {
 
 // Walls, floor and holes: what the push tables depend on. Balls and the keeper do not matter.
-bool SameLayout(const solver::Puzzle& a, const core::Board& board) {
+bool SameLayout(const solver::Puzzle& a, const kernel::Board& board) {
     if (a.width != board.width || a.height != board.height) {
         return false;
     }
     for (int x = 1; x <= board.width; ++x) {
         for (int y = 1; y <= board.height; ++y) {
             const auto cell = static_cast<std::size_t>(solver::CellAt(x, y));
-            const core::CellCode code = board.Code({x, y});
-            const bool floor = code != core::CellCode::Wall && code != core::CellCode::Outside;
+            const kernel::CellCode code = board.Code({x, y});
+            const bool floor = code != kernel::CellCode::Wall && code != kernel::CellCode::Outside;
             if ((a.floor[cell] != 0) != floor || (a.hole[cell] != 0) != board.HasHole({x, y})) {
                 return false;
             }
@@ -31,17 +31,17 @@ bool SameLayout(const solver::Puzzle& a, const core::Board& board) {
 DeadBallWatch::DeadBallWatch() = default;
 DeadBallWatch::~DeadBallWatch() = default;
 
-const solver::PushGraph& DeadBallWatch::GraphFor(const core::Board& board) {
+const solver::PushGraph& DeadBallWatch::GraphFor(const kernel::Board& board) {
     if (!graph_ || !SameLayout(graph_->puzzle(), board)) {
-        graph_ = std::make_unique<solver::PushGraph>(PuzzleOf(board));
+        graph_ = std::make_unique<solver::PushGraph>(solver::PuzzleOf(board));
     }
     return *graph_;
 }
 
-std::vector<core::CellPos> DeadBallWatch::DeadBalls(const core::Board& board) {
-    std::vector<core::CellPos> dead;
-    if (board.width < 1 || board.height < 1 || board.width > core::kGridSize ||
-        board.height > core::kGridSize) {
+std::vector<kernel::CellPos> DeadBallWatch::DeadBalls(const kernel::Board& board) {
+    std::vector<kernel::CellPos> dead;
+    if (board.width < 1 || board.height < 1 || board.width > kernel::kGridSize ||
+        board.height > kernel::kGridSize) {
         return dead;
     }
     balls_.clear();
@@ -49,7 +49,7 @@ std::vector<core::CellPos> DeadBallWatch::DeadBalls(const core::Board& board) {
     for (int x = 1; x <= board.width; ++x) {
         for (int y = 1; y <= board.height; ++y) {
             holes += board.HasHole({x, y}) ? 1 : 0;
-            if (board.Code({x, y}) == core::CellCode::Ball) {
+            if (board.Code({x, y}) == kernel::CellCode::Ball) {
                 balls_.push_back(solver::CellAt(x, y));
             }
         }
@@ -58,7 +58,7 @@ std::vector<core::CellPos> DeadBallWatch::DeadBalls(const core::Board& board) {
         return dead;
     }
     for (int cell : solver::DeadBalls(GraphFor(board), balls_)) {
-        dead.push_back(BoardCell(cell));
+        dead.push_back(kernel::CellPosOf(cell));
     }
     return dead;
 }

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/Board.h"
+#include "kernel/Board.h"
 #include "solver/PushGraph.h"
 
 namespace bp::assist {
@@ -17,10 +17,10 @@ class DeadBallWatch {
 
     // The cells of the dead balls, column by column. Empty when the level has fewer or more
     // balls than holes (a spare ball may rest anywhere) or no level is loaded.
-    std::vector<core::CellPos> DeadBalls(const core::Board& board);
+    std::vector<kernel::CellPos> DeadBalls(const kernel::Board& board);
 
   private:
-    const solver::PushGraph& GraphFor(const core::Board& board);
+    const solver::PushGraph& GraphFor(const kernel::Board& board);
 
     std::unique_ptr<solver::PushGraph> graph_;
     std::vector<int> balls_;

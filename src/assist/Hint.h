@@ -4,8 +4,8 @@
 
 #include <atomic>
 
-#include "core/Board.h"
-#include "core/Moves.h"
+#include "kernel/Board.h"
+#include "kernel/Direction.h"
 
 namespace bp::assist {
 
@@ -17,8 +17,8 @@ enum class HintStatus {
 
 struct Hint {
     HintStatus status = HintStatus::NotFound;
-    core::CellPos ball{};
-    core::Direction direction = core::Direction::Right;
+    kernel::CellPos ball{};
+    kernel::Direction direction = kernel::Direction::Right;
     int pushesLeft = 0;  // the line's pushes, the first included
     bool cancelled = false;
 };
@@ -26,6 +26,6 @@ struct Hint {
 inline constexpr double kHintSeconds = 2.0;
 
 // `cancel` (may be null) is checked by the solver now and then.
-Hint FindHint(const core::Board& board, double seconds, const std::atomic<bool>* cancel);
+Hint FindHint(const kernel::Board& board, double seconds, const std::atomic<bool>* cancel);
 
 }  // namespace bp::assist

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "core/Board.h"
+#include "core/KernelNames.h"
 #include "core/GameState.h"
 #include "core/Host.h"
 #include "core/Placement.h"

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/CellPos.h"
+#include "core/KernelNames.h"
 
 namespace bp::core {
 

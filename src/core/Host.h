@@ -33,7 +33,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/CellPos.h"
+#include "core/KernelNames.h"
 #include "core/SolveSummary.h"
 
 namespace bp::core {

@@ -81,7 +81,7 @@ void StartLevel(Game& game, bool readHeader) {
         game.host.ShowLevelInfo();
     }
     const Board& board = game.board;
-    game.placement.tileSize = ChooseTileSize(board.width, board.height);
+    game.placement.tileSize = kernel::ChooseTileSize(board.width, board.height);
     game.placement.boardOrigin =
         PlaceBoard(game.placement.tileSize, board.width, board.height, game.boardArea);
     game.host.ClearBoardArea();

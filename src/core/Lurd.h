@@ -13,14 +13,6 @@
 
 namespace bp::core {
 
-struct LurdMove {
-    Direction direction;
-    bool push;
-};
-
-// The move a letter stands for, or nothing for any other character.
-std::optional<LurdMove> LurdLetter(char letter);
-
 // The letter of a step: lower case for a step, upper case for a push.
 char LetterOf(const MoveRecord& move);
 

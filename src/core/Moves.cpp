@@ -7,75 +7,8 @@
 
 namespace bp::core {
 
-std::optional<Direction> DirectionFromKey(std::uint16_t keyCode) {
-    if (keyCode >= 37 && keyCode <= 40) {
-        return static_cast<Direction>(keyCode);
-    }
-    return std::nullopt;
-}
-
-CellPos Neighbour(CellPos cell, Direction direction, std::int32_t distance) {
-    switch (direction) {
-        case Direction::Left:
-            return {cell.x - distance, cell.y};
-        case Direction::Up:
-            return {cell.x, cell.y - distance};
-        case Direction::Right:
-            return {cell.x + distance, cell.y};
-        case Direction::Down:
-            return {cell.x, cell.y + distance};
-    }
-    return cell;
-}
-
-namespace {
-
-struct Bounds {
-    bool step;
-    bool push;
-};
-
-Bounds BoundsFor(const Board& board, CellPos k, Direction direction) {
-    const std::int32_t w = board.width;
-    const std::int32_t h = board.height;
-    switch (direction) {
-        case Direction::Left:
-            return {k.x >= 2, k.x >= 4};
-        case Direction::Up:
-            return {k.y >= 2, k.y >= 4};
-        case Direction::Right:
-            return {k.x + 1 <= w, k.x + 2 <= w - 1};
-        case Direction::Down:
-            return {k.y + 1 <= h - 1, k.y + 2 <= h - 1};
-    }
-    return {false, false};
-}
-
-}  // namespace
-
 MoveCheck CanMove(const Board& board, Direction direction) {
-    return CanMoveFrom(board, board.keeper, direction);
-}
-
-MoveCheck CanMoveFrom(const Board& board, CellPos k, Direction direction) {
-    if (!board.InLevel(k)) {
-        return {};
-    }
-    const Bounds bounds = BoundsFor(board, k, direction);
-    if (!bounds.step) {
-        return {};
-    }
-    const CellPos target = Neighbour(k, direction);
-    if (IsFree(board.Code(target))) {
-        return {true, false};
-    }
-    if (board.Code(target) != CellCode::Ball || !bounds.push) {
-        return {};
-    }
-    if (IsFree(board.Code(Neighbour(k, direction, 2)))) {
-        return {true, true};
-    }
-    return {};
+    return kernel::CheckMove(board, board.keeper, direction);
 }
 
 bool RedrawBall(Game& game, CellPos cell) {

@@ -5,28 +5,13 @@
 #include <cstdint>
 #include <optional>
 
-#include "core/Board.h"
+#include "core/KernelNames.h"
 #include "core/Game.h"
 
 namespace bp::core {
 
-// The arrow-key codes, which are also the directions everywhere in the rules.
-enum class Direction : std::uint16_t { Left = 37, Up = 38, Right = 39, Down = 40 };
-
-std::optional<Direction> DirectionFromKey(std::uint16_t keyCode);
-CellPos Neighbour(CellPos cell, Direction direction, std::int32_t distance = 1);
-
-struct MoveCheck {
-    bool allowed = false;
-    bool push = false;
-};
-
-// May the keeper go this way, and would it push a ball. Changes nothing. The bounds are deliberately
-// lopsided (a step may reach column W but not row H; a pushed ball never reaches an edge row or column).
+// May the keeper go this way, and would it push a ball. Changes nothing.
 MoveCheck CanMove(const Board& board, Direction direction);
-// The same check for a keeper standing on `keeper` (the board's own keeper cell is not consulted), for
-// searches that try the keeper in many places.
-MoveCheck CanMoveFrom(const Board& board, CellPos keeper, Direction direction);
 
 // Carries out one step the caller has checked, fills lastMove, counts a push and redraws the two or three
 // cells. A ball drawn into a hole sounds "Wstawil" when effects are on. Gives false when a command

@@ -3,19 +3,6 @@
 
 namespace bp::core {
 
-std::int32_t ChooseTileSize(std::int32_t width, std::int32_t height) {
-    if (width <= 18 && height <= 16) {
-        return 24;
-    }
-    if (width <= 27 && height <= 19) {
-        return 21;
-    }
-    if (width <= 33 && height <= 22) {
-        return 18;
-    }
-    return 15;
-}
-
 PixelPos PlaceBoard(std::int32_t tileSize, std::int32_t width, std::int32_t height, PixelPos boardArea) {
     // C++ division truncates toward zero, as the centring wants for boards larger than the area.
     return {(kBoardAreaWidth - tileSize * width) / 2 + boardArea.x,

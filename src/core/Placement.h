@@ -4,7 +4,8 @@
 
 #include <cstdint>
 
-#include "core/CellPos.h"
+#include "core/KernelNames.h"
+#include "kernel/TileSize.h"
 
 namespace bp::core {
 
@@ -22,9 +23,6 @@ struct BoardPlacement {
     std::int32_t tileSize = 24;
     PixelPos boardOrigin{};
 };
-
-// The largest of the four tile sizes (24, 21, 18, 15) at which a W x H level still fits.
-std::int32_t ChooseTileSize(std::int32_t width, std::int32_t height);
 
 // Centres a W x H board of the given tile size in the 615 x 425 area whose corner is boardArea.
 PixelPos PlaceBoard(std::int32_t tileSize, std::int32_t width, std::int32_t height, PixelPos boardArea);

@@ -9,28 +9,23 @@
 #include <tuple>
 
 #include "core/MoveGuard.h"
+#include "kernel/CellIndex.h"
 #include "core/Walk.h"
 
 namespace bp::core {
 
 namespace {
 
-constexpr std::array<Direction, 4> kDirections{Direction::Left, Direction::Up, Direction::Right,
-                                               Direction::Down};
+using kernel::kDirections;
+using kernel::Opposite;
 constexpr std::int32_t kNone = -1;
-constexpr std::int32_t kCells = kGridSize * kGridSize;
+constexpr std::int32_t kCells = kernel::kCellCount;
 
 std::int32_t IndexOf(CellPos p) {
-    return (p.x - 1) * kGridSize + (p.y - 1);
+    return kernel::CellIndex(p);
 }
 CellPos CellOf(std::int32_t index) {
-    return {index / kGridSize + 1, index % kGridSize + 1};
-}
-std::size_t DirIndex(Direction d) {
-    return static_cast<std::size_t>(static_cast<std::uint16_t>(d) - 37);
-}
-Direction Opposite(Direction d) {
-    return kDirections[(DirIndex(d) + 2) % 4];
+    return kernel::CellPosOf(index);
 }
 
 // The cost of a route so far: pushes first, then moves.
@@ -53,7 +48,7 @@ class KeeperWalks {
         for (std::int32_t index = 0; index < kCells; ++index) {
             const CellPos cell = CellOf(index);
             for (std::size_t d = 0; d < 4; ++d) {
-                const MoveCheck check = CanMoveFrom(fixed, cell, kDirections[d]);
+                const MoveCheck check = kernel::CheckMove(fixed, cell, kDirections[d]);
                 open_[static_cast<std::size_t>(index)][d] = check.allowed && !check.push;
             }
         }
@@ -203,7 +198,7 @@ std::optional<std::vector<Direction>> FindPushRoute(const Board& board, CellPos 
         const Direction push = kDirections[node.side];
         const CellPos keeper = Neighbour(cell, Opposite(push));
         placeBall(cell);
-        const MoveCheck check = CanMoveFrom(scratch, keeper, push);
+        const MoveCheck check = kernel::CheckMove(scratch, keeper, push);
         if (check.allowed && check.push) {
             offer(Node{IndexOf(Neighbour(cell, push)), node.side}.Id(), Cost{cost.pushes + 1, cost.moves + 1},
                   id);

@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "core/Board.h"
+#include "core/KernelNames.h"
 #include "core/Game.h"
 #include "core/Moves.h"
 

@@ -8,6 +8,7 @@
 
 #include "core/Game.h"
 #include "core/SolveSummary.h"
+#include "levels/ParFile.h"
 
 namespace bp::core {
 

@@ -58,7 +58,7 @@ void ReplayBest(Game& game) {
         if (!goOn()) {
             break;
         }
-        const auto move = LurdLetter(letter);
+        const auto move = kernel::ParseMoveLetter(letter);
         const MoveCheck check = move ? CanMove(game.board, move->direction) : MoveCheck{};
         if (!move || !check.allowed || check.push != move->push) {
             break;  // a line that does not fit this level (the set file changed): stop showing it

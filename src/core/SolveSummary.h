@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <optional>
 
-#include "levels/ParFile.h"
-#include "players/BestResults.h"
+#include "levels/Par.h"
+#include "players/SolveResult.h"
 
 namespace bp::core {
 

@@ -41,23 +41,15 @@ std::vector<CellPos> WalkBack(const Board& board, DistanceGrid& grid, CellPos ta
         const CellPos from = route[static_cast<std::size_t>(k)];
         for (Direction direction : kWalkBackOrder) {
             const CellPos candidate = Neighbour(from, direction);
-            if (board.InLevel(candidate) && DistanceAt(grid, candidate) == k) {
+            if (board.InLevel(candidate) && DistanceAt(grid, candidate) == k &&
+                kernel::StepInBounds(candidate, kernel::DirectionBetween(candidate, from), board.width,
+                                     board.height)) {
                 route[static_cast<std::size_t>(k - 1)] = candidate;
                 break;
             }
         }
     }
     return route;
-}
-
-Direction DirectionBetween(CellPos from, CellPos to) {
-    if (to.x > from.x) {
-        return Direction::Right;
-    }
-    if (to.x < from.x) {
-        return Direction::Left;
-    }
-    return to.y < from.y ? Direction::Up : Direction::Down;
 }
 
 }  // namespace
@@ -78,6 +70,11 @@ RouteSearch FindRoute(const Board& board, CellPos start, CellPos target,
         next.clear();
         for (CellPos cell : wave) {
             for (Direction direction : {Direction::Right, Direction::Left, Direction::Down, Direction::Up}) {
+                // The walk takes only steps the arrow keys could take, so it never reaches a cell
+                // (the last row) that the keys cannot.
+                if (!kernel::StepInBounds(cell, direction, board.width, board.height)) {
+                    continue;
+                }
                 const CellPos n = Neighbour(cell, direction);
                 if (board.InLevel(n) && DistanceAt(grid, n) == kDistanceUnreached) {
                     DistanceAt(grid, n) = d + 1;
@@ -131,7 +128,7 @@ void WalkTo(Game& game, PixelPos pixel) {
         if (!boardStillInPlay()) {
             return;
         }
-        MoveKeeper(game, DirectionBetween(previous, cell), false);
+        MoveKeeper(game, kernel::DirectionBetween(previous, cell), false);
         AppendJournal(game.state);
         game.host.ProcessMessages();
         game.host.Sleep(kWalkStepPause);

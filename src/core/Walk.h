@@ -7,7 +7,7 @@
 #include <functional>
 #include <vector>
 
-#include "core/Board.h"
+#include "core/KernelNames.h"
 #include "core/Game.h"
 #include "core/Placement.h"
 

@@ -9,15 +9,16 @@
 #include <iterator>
 #include <optional>
 
+#include "kernel/TextGrid.h"
 #include "levels/LevelSetError.h"
 
 namespace bp::levels {
 
 namespace {
 
-using core::Board;
-using core::CellCode;
-using core::CellPos;
+using kernel::Board;
+using kernel::CellCode;
+using kernel::CellPos;
 
 constexpr std::size_t kReach = 100;  // how far past a marker the reader looks
 constexpr const char* kTitleMarker = "<Title>";
@@ -142,71 +143,42 @@ std::optional<std::size_t> FindLevelLine(const std::vector<std::string>& lines, 
     return std::nullopt;
 }
 
-void PlaceCell(Board& board, CellPos cell, char c, bool& keeperSeen) {
-    core::Cell& target = board.At(cell);
-    switch (c) {
-        case '#':
-            target = {0, CellCode::Wall};
-            break;
-        case '$':
-            target = {0, CellCode::Ball};
-            break;
-        case '*':
-            target = {1, CellCode::Ball};
-            break;
-        case '.':
-            target = {1, CellCode::EmptyHole};
-            ++board.levelHoleCount;
-            break;
-        case '@':
-        case '+':
-            target = {static_cast<std::uint8_t>(c == '+' ? 1 : 0), CellCode::Keeper};
-            board.keeper = cell;
-            keeperSeen = true;
-            break;
-        default:
-            break;  // a space and every other byte leave the cell Outside
-    }
-}
-
-void PlaceLevel(const ReadContext& context, const std::vector<std::string>& lines, std::size_t levelLine,
-                Board& board) {
+// The size and row texts of the level whose line is `levelLine`, checked against the 40 x 40 board.
+LevelRows CutLevel(const ReadContext& context, const std::vector<std::string>& lines, std::size_t levelLine) {
     std::string afterWidth;
-    const std::int32_t width = NumberAfter(context, lines[levelLine], "Width=", &afterWidth);
-    const std::int32_t height = NumberAfter(context, afterWidth, "Height=", nullptr);
-    if (width < 1 || height < 1 || width > core::kGridSize || height > core::kGridSize) {
-        context.Fail("The size " + std::to_string(width) + " x " + std::to_string(height) +
+    LevelRows level;
+    level.width = NumberAfter(context, lines[levelLine], "Width=", &afterWidth);
+    level.height = NumberAfter(context, afterWidth, "Height=", nullptr);
+    if (level.width < 1 || level.height < 1 || level.width > kernel::kGridSize ||
+        level.height > kernel::kGridSize) {
+        context.Fail("The size " + std::to_string(level.width) + " x " + std::to_string(level.height) +
                      " does not fit the 40 x 40 board");
     }
-    if (lines.size() - levelLine - 1 < static_cast<std::size_t>(height)) {
-        context.Fail("Fewer than " + std::to_string(height) + " rows");
+    if (lines.size() - levelLine - 1 < static_cast<std::size_t>(level.height)) {
+        context.Fail("Fewer than " + std::to_string(level.height) + " rows");
     }
-
-    board.Clear();
-    board.width = width;
-    board.height = height;
-    board.levelHoleCount = 0;
-    bool keeperSeen = false;
-    for (std::int32_t y = 1; y <= height; ++y) {
-        const std::string row =
+    for (std::int32_t y = 1; y <= level.height; ++y) {
+        std::string row =
             CutBefore(Mid(Trimmed(lines[levelLine + static_cast<std::size_t>(y)]), 3, kReach), '<');
-        if (row.size() > static_cast<std::size_t>(core::kGridSize)) {
+        if (row.size() > static_cast<std::size_t>(kernel::kGridSize)) {
             context.Fail("Row " + std::to_string(y) + " is " + std::to_string(row.size()) +
                          " cells long, more than 40,");
         }
-        for (std::size_t i = 0; i < row.size(); ++i) {
-            PlaceCell(board, {static_cast<std::int32_t>(i) + 1, y}, row[i], keeperSeen);
-        }
+        level.rows.push_back(std::move(row));
     }
+    return level;
+}
+
+void PlaceChecked(const ReadContext& context, const LevelRows& level, Board& board) {
+    const bool keeperSeen = kernel::PlaceRows(board, level.width, level.height, level.rows).keepers > 0;
     if (!keeperSeen) {
         context.Fail("No keeper (@ or +)");
     }
     // A row longer than Width may carry the keeper past the level's right edge, where no move can start.
-    if (board.keeper.x > width) {
+    if (board.keeper.x > level.width) {
         context.Fail("The keeper stands in column " + std::to_string(board.keeper.x) +
-                     ", right of the width " + std::to_string(width) + ",");
+                     ", right of the width " + std::to_string(level.width) + ",");
     }
-    MarkInsideFloor(board);
 }
 
 }  // namespace
@@ -244,39 +216,6 @@ std::string Trimmed(const std::string& line) {
     return line.substr(first, last - first);
 }
 
-void MarkInsideFloor(Board& board) {
-    const std::int32_t w = board.width;
-    const std::int32_t h = board.height;
-    // For each row and column of the rectangle, the first and last cell that holds anything. A cell is
-    // inside when something lies before and after it both ways; marking it changes none of these ends.
-    std::array<std::int32_t, core::kGridSize + 1> rowFirst{}, rowLast{}, colFirst{}, colLast{};
-    rowFirst.fill(core::kGridSize + 1);
-    colFirst.fill(core::kGridSize + 1);
-    for (std::int32_t x = 1; x <= w; ++x) {
-        for (std::int32_t y = 1; y <= h; ++y) {
-            if (board.Code({x, y}) == CellCode::Outside) {
-                continue;
-            }
-            const auto xi = static_cast<std::size_t>(x);
-            const auto yi = static_cast<std::size_t>(y);
-            rowFirst[yi] = std::min(rowFirst[yi], x);
-            rowLast[yi] = std::max(rowLast[yi], x);
-            colFirst[xi] = std::min(colFirst[xi], y);
-            colLast[xi] = std::max(colLast[xi], y);
-        }
-    }
-    for (std::int32_t x = 1; x <= w; ++x) {
-        for (std::int32_t y = 1; y <= h; ++y) {
-            const auto xi = static_cast<std::size_t>(x);
-            const auto yi = static_cast<std::size_t>(y);
-            if (board.Code({x, y}) == CellCode::Outside && rowFirst[yi] < x && rowLast[yi] > x &&
-                colFirst[xi] < y && colLast[xi] > y) {
-                board.SetCode({x, y}, CellCode::EmptyFloor);
-            }
-        }
-    }
-}
-
 LoadOutcome LoadLevel(const std::string& path, std::int32_t level, bool readHeader, LevelTarget target) {
     const std::vector<std::string> lines = SplitLines(ReadFileBytes(path));
     if (lines.empty()) {
@@ -295,7 +234,8 @@ LoadOutcome LoadLevel(const std::string& path, std::int32_t level, bool readHead
     std::optional<Board> board;
     if (levelLine) {
         board = target.board;
-        PlaceLevel(ReadContext{path, level}, lines, *levelLine, *board);
+        const ReadContext context{path, level};
+        PlaceChecked(context, CutLevel(context, lines, *levelLine), *board);
     }
 
     target.levelSet = std::move(set);
@@ -305,6 +245,44 @@ LoadOutcome LoadLevel(const std::string& path, std::int32_t level, bool readHead
     }
     target.board = *board;
     return LoadOutcome::Placed;
+}
+
+}  // namespace bp::levels
+
+namespace bp::levels {
+
+kernel::Board PlaceLevelRows(const LevelRows& level, const std::string& name, std::int32_t number) {
+    kernel::Board board;
+    PlaceChecked(ReadContext{name, number}, level, board);
+    return board;
+}
+
+LevelSetContents ParseLevelSet(const std::string& bytes, const std::string& name) {
+    const std::vector<std::string> lines = SplitLines(bytes);
+    if (lines.empty() || lines.front() != kLevelSetHeader) {
+        throw LevelSetError("Level set file " + name + " does not start with the level-set header");
+    }
+    LevelSet header;
+    std::int32_t levelCount = 0;
+    ReadHeader(lines, name, header, levelCount);
+    LevelSetContents set{header.LevelSetTitle, header.LevelSetAuthor, {}};
+    for (std::int32_t number = 1; number <= levelCount; ++number) {
+        const std::size_t line = *FindLevelLine(lines, number);
+        if (line < kFirstCountedLine) {
+            throw LevelSetError("Level set file " + name + " has a level line above line " +
+                                std::to_string(kFirstCountedLine + 1) + ", where levels are not counted");
+        }
+        const ReadContext context{name, number};
+        LevelRows level = CutLevel(context, lines, line);
+        kernel::Board board;
+        PlaceChecked(context, level, board);
+        set.levels.push_back(std::move(level));
+    }
+    return set;
+}
+
+LevelSetContents ReadLevelSet(const std::string& path) {
+    return ParseLevelSet(ReadFileBytes(path), path);
 }
 
 }  // namespace bp::levels

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/Board.h"
+#include "kernel/Board.h"
 
 namespace bp::levels {
 
@@ -18,7 +18,7 @@ struct LevelSet {
 
 // What LoadLevel writes: the board, and with the header flag the set's title, author and level count.
 struct LevelTarget {
-    core::Board& board;
+    kernel::Board& board;
     LevelSet& levelSet;
     std::int32_t& levelCount;
 };
@@ -37,14 +37,35 @@ inline constexpr const char* kLevelSetHeader = "<?xml version=\"1.0\" encoding=\
 // The caller refreshes the status texts unless the outcome is Ignored.
 LoadOutcome LoadLevel(const std::string& path, std::int32_t level, bool readHeader, LevelTarget target);
 
+// One level as its set file gives it: the size from its level line and the row texts cut out of the row
+// lines (bytes, no conversion). Row y of the level is rows[y - 1].
+struct LevelRows {
+    std::int32_t width = 0;
+    std::int32_t height = 0;
+    std::vector<std::string> rows;
+
+    friend bool operator==(const LevelRows&, const LevelRows&) = default;
+};
+
+// A whole set: its title, author and every level the game would count.
+struct LevelSetContents {
+    std::string title;
+    std::string author;
+    std::vector<LevelRows> levels;
+};
+
+// Reads every level of a set as LoadLevel reads each one, with the same checks and errors (named after
+// `name`); a level the game could not place makes the whole read fail with LevelSetError.
+LevelSetContents ParseLevelSet(const std::string& bytes, const std::string& name = "(text)");
+LevelSetContents ReadLevelSet(const std::string& path);
+
+// Places one level as LoadLevel does (level `number` of set `name` in an error).
+kernel::Board PlaceLevelRows(const LevelRows& level, const std::string& name, std::int32_t number);
+
 // Splits file bytes into lines at CR LF, LF or CR; a final line break adds no empty line.
 std::vector<std::string> SplitLines(const std::string& bytes);
 
 // The line without its leading and trailing bytes of codes 0 to 32.
 std::string Trimmed(const std::string& line);
-
-// Marks as EmptyFloor every Outside cell of the W x H rectangle that has something non-Outside in each
-// of the four straight runs from it (left, up, right, down): the inside floor of a walled level.
-void MarkInsideFloor(core::Board& board);
 
 }  // namespace bp::levels

@@ -9,14 +9,9 @@
 #include <string>
 #include <string_view>
 
+#include "levels/Par.h"
+
 namespace bp::levels {
-
-struct Par {
-    std::int32_t pushes = 0;
-    bool proven = false;
-
-    friend bool operator==(const Par&, const Par&) = default;
-};
 
 using ParTable = std::map<std::int32_t, Par>;  // by level number
 

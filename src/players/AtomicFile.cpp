@@ -232,6 +232,10 @@ void WriteFileAtomically(const std::string& path, const Bytes& bytes) {
     SyncFolder(FolderOf(target));
 }
 
+void WriteTextAtomically(const std::string& path, std::string_view text) {
+    WriteFileAtomically(path, Bytes(text.begin(), text.end()));
+}
+
 void KeepBackup(const std::string& path) {
     const auto bytes = ReadWholeFile(path);
     if (bytes) {

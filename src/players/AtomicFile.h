@@ -5,6 +5,7 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace bp::players {
@@ -26,6 +27,7 @@ std::optional<Bytes> ReadFileStart(const std::string& path, std::size_t count);
 // allowed) carry over; a file without write permission is refused, not replaced. Raises DataFileError on
 // failure, after removing the temporary file.
 void WriteFileAtomically(const std::string& path, const Bytes& bytes);
+void WriteTextAtomically(const std::string& path, std::string_view text);
 
 // Copies a damaged data file aside (path + ".bak") before it is first rewritten.
 void KeepBackup(const std::string& path);

@@ -9,19 +9,9 @@
 #include <vector>
 
 #include "players/AtomicFile.h"
+#include "players/SolveResult.h"
 
 namespace bp::players {
-
-// One solve: its moves and pushes, the day it was made (yyyymmdd) and its line of moves in letters
-// (l, u, r, d for steps, L, U, R, D for pushes).
-struct SolveResult {
-    std::int32_t moves = 0;
-    std::int32_t pushes = 0;
-    std::int32_t date = 0;
-    std::string line;
-
-    friend bool operator==(const SolveResult&, const SolveResult&) = default;
-};
 
 // The result for a line solved on a day: moves and pushes counted from the letters.
 SolveResult ResultOfLine(std::string line, std::int32_t date);
@@ -60,12 +50,6 @@ void SaveBestResults(BestResults& book);
 
 const LevelBest* FindBest(const BestResults& book, const std::string& player, const std::string& set,
                           std::int32_t level);
-
-struct SolveOutcome {
-    bool fewerPushes = false;  // this solve is the new fewest-pushes result
-    bool fewerMoves = false;   // this solve is the new fewest-moves result
-    bool firstSolve = false;   // the level had no result before
-};
 
 // Keeps the solve (in memory) where it beats the player's best: fewer pushes, or as many pushes with
 // fewer moves; fewer moves, or as many moves with fewer pushes.

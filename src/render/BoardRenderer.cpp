@@ -40,15 +40,15 @@ void BoardRenderer::KeepPixelsUnder(const ui::Rect& extent) {
 }
 
 void BoardRenderer::DrawBoard() {
-    const core::Board& board = game_.board;
+    const kernel::Board& board = game_.board;
     const core::BoardPlacement& placement = game_.placement;
     const std::int32_t t = placement.tileSize;
     const ui::Bitmap& sheet = bitmaps_.SheetFor(t);
     // Drawn straight into the picture and reported once: a full board is thousands of small copies.
     ui::Canvas canvas(picture_.Picture());
     ui::Rect changed;
-    const std::int32_t width = std::clamp(board.width, 0, core::kGridSize);
-    const std::int32_t height = std::clamp(board.height, 0, core::kGridSize);
+    const std::int32_t width = std::clamp(board.width, 0, kernel::kGridSize);
+    const std::int32_t height = std::clamp(board.height, 0, kernel::kGridSize);
     const ui::Rect extent = ui::Rect{placement.boardOrigin.x, placement.boardOrigin.y,
                                      width * t + kShadowOffset, height * t + kShadowOffset}
                                 .Intersect(picture_.Picture().Bounds());
@@ -71,7 +71,7 @@ void BoardRenderer::DrawBoard() {
     }
 }
 
-void BoardRenderer::DrawCell(core::CellPos cell, Tile tile) {
+void BoardRenderer::DrawCell(kernel::CellPos cell, Tile tile) {
     const std::int32_t t = game_.placement.tileSize;
     picture_.Canvas().CopyRect(CellRect(game_.placement, cell), bitmaps_.SheetFor(t), InsetTileRect(t, tile));
 }

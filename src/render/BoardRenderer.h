@@ -21,15 +21,15 @@ class BoardRenderer {
     // Every non-Outside cell, row by row, each over its shadow, from whole tiles.
     void DrawBoard();
 
-    void DrawFloorCell(core::CellPos cell) { DrawCell(cell, Tile::Floor); }
-    void DrawHoleCell(core::CellPos cell) { DrawCell(cell, Tile::Hole); }
-    void DrawBallCell(core::CellPos cell) { DrawCell(cell, Tile::Ball); }
-    void DrawKeeperCell(core::CellPos cell) { DrawCell(cell, Tile::Keeper); }
+    void DrawFloorCell(kernel::CellPos cell) { DrawCell(cell, Tile::Floor); }
+    void DrawHoleCell(kernel::CellPos cell) { DrawCell(cell, Tile::Hole); }
+    void DrawBallCell(kernel::CellPos cell) { DrawCell(cell, Tile::Ball); }
+    void DrawKeeperCell(kernel::CellPos cell) { DrawCell(cell, Tile::Keeper); }
 
   private:
     // The moved cells are copied one pixel in from the tile's edge and stretched over the cell; they
     // look slightly different from the untouched cells, which is how the game has always drawn them.
-    void DrawCell(core::CellPos cell, Tile tile);
+    void DrawCell(kernel::CellPos cell, Tile tile);
     // Keeps the face pixels a board drawn outside the board area is about to cover.
     void KeepPixelsUnder(const ui::Rect& extent);
 

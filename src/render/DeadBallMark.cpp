@@ -21,7 +21,7 @@ void Cross(ui::Canvas& canvas, int from, int to, int size, ui::Color colour) {
 
 }  // namespace
 
-void DrawDeadBallMark(ui::Image& boardPicture, const core::BoardPlacement& placement, core::CellPos cell) {
+void DrawDeadBallMark(ui::Image& boardPicture, const core::BoardPlacement& placement, kernel::CellPos cell) {
     const ui::Rect rect = CellRect(placement, cell);
     const int t = std::min(rect.width, rect.height);
     if (t < 4) {

@@ -8,7 +8,7 @@
 namespace bp::render {
 
 // Draws the mark over the cell's tile (drawn first by the caller); only the cell's rectangle changes.
-void DrawDeadBallMark(ui::Image& boardPicture, const core::BoardPlacement& placement, core::CellPos cell);
+void DrawDeadBallMark(ui::Image& boardPicture, const core::BoardPlacement& placement, kernel::CellPos cell);
 
 // The mark's colours, for tests that look for it on screen.
 inline constexpr ui::Color kDeadMarkColour{224, 32, 32};

@@ -35,19 +35,19 @@ void CreateSkinBitmaps(SkinBitmaps& bitmaps) {
     bitmaps.boardBackground = ui::Bitmap(core::kBoardAreaWidth, core::kBoardAreaHeight);
 }
 
-std::optional<Tile> TileOf(core::CellCode code) {
+std::optional<Tile> TileOf(kernel::CellCode code) {
     switch (code) {
-        case core::CellCode::EmptyFloor:
+        case kernel::CellCode::EmptyFloor:
             return Tile::Floor;
-        case core::CellCode::EmptyHole:
+        case kernel::CellCode::EmptyHole:
             return Tile::Hole;
-        case core::CellCode::Ball:
+        case kernel::CellCode::Ball:
             return Tile::Ball;
-        case core::CellCode::Wall:
+        case kernel::CellCode::Wall:
             return Tile::Wall;
-        case core::CellCode::Keeper:
+        case kernel::CellCode::Keeper:
             return Tile::Keeper;
-        case core::CellCode::Outside:
+        case kernel::CellCode::Outside:
             break;
     }
     return std::nullopt;
@@ -61,7 +61,7 @@ ui::Rect InsetTileRect(std::int32_t tileSize, Tile tile) {
     return {static_cast<std::int32_t>(tile) * tileSize + 1, 0, tileSize - 1, tileSize};
 }
 
-ui::Rect CellRect(const core::BoardPlacement& placement, core::CellPos cell) {
+ui::Rect CellRect(const core::BoardPlacement& placement, kernel::CellPos cell) {
     const std::int32_t t = placement.tileSize;
     return {placement.boardOrigin.x + (cell.x - 1) * t, placement.boardOrigin.y + (cell.y - 1) * t, t, t};
 }

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "core/Board.h"
+#include "kernel/Board.h"
 #include "core/Placement.h"
 #include "ui/Bitmap.h"
 #include "ui/Geometry.h"
@@ -37,7 +37,7 @@ struct SkinBitmaps {
 void CreateSkinBitmaps(SkinBitmaps& bitmaps);
 
 // The tile that shows a cell code; nothing for Outside, which is never drawn.
-std::optional<Tile> TileOf(core::CellCode code);
+std::optional<Tile> TileOf(kernel::CellCode code);
 
 // The whole tile on its sheet, as the full board redraw copies it.
 ui::Rect TileRect(std::int32_t tileSize, Tile tile);
@@ -45,6 +45,6 @@ ui::Rect TileRect(std::int32_t tileSize, Tile tile);
 ui::Rect InsetTileRect(std::int32_t tileSize, Tile tile);
 
 // The pixel square of a cell on the board picture.
-ui::Rect CellRect(const core::BoardPlacement& placement, core::CellPos cell);
+ui::Rect CellRect(const core::BoardPlacement& placement, kernel::CellPos cell);
 
 }  // namespace bp::render

@@ -30,7 +30,7 @@ void TFGlowny::FormKeyDown(std::uint16_t& key, ui::ShiftState shift) {
         return;
     }
 
-    if (const auto direction = core::DirectionFromKey(code); direction && !PMenuDlugie.Visible()) {
+    if (const auto direction = kernel::DirectionFromKey(code); direction && !PMenuDlugie.Visible()) {
         key = 0;
         if (state.playAllowed && !state.moveInProgress) {
             core::KeyMove(game_, *direction);

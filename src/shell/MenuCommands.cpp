@@ -3,7 +3,7 @@
 #include "core/LevelFlow.h"
 #include "core/Replay.h"
 #include "core/Walk.h"
-#include "levels/RandomBoard.h"
+#include "core/RandomBoard.h"
 #include "shell/TFGlowny.h"
 
 namespace bp::shell {
@@ -125,7 +125,7 @@ void TFGlowny::LGraczLosowoClick() {
     PMenuDlugie.Hide();
     PUstawienia.Hide();
     ProcessMessages();
-    levels::RandomBoard(game_);
+    core::RandomBoard(game_);
 }
 
 void TFGlowny::LNUstawieniaClick() {

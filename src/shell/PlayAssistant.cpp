@@ -12,7 +12,7 @@ namespace bp::shell {
 
 namespace {
 
-bool Holds(const std::vector<core::CellPos>& cells, core::CellPos cell) {
+bool Holds(const std::vector<kernel::CellPos>& cells, kernel::CellPos cell) {
     return std::find(cells.begin(), cells.end(), cell) != cells.end();
 }
 
@@ -43,13 +43,13 @@ PlayAssistant::~PlayAssistant() {
 
 // ---- warning marks -------------------------------------------------------------------------------
 
-void PlayAssistant::DrawMark(core::CellPos cell) {
+void PlayAssistant::DrawMark(kernel::CellPos cell) {
     render::DrawDeadBallMark(picture_, game_.placement, cell);
 }
 
-void PlayAssistant::BallDrawn(core::CellPos cell) {
-    const std::vector<core::CellPos> dead = watch_.DeadBalls(game_.board);
-    for (core::CellPos ball : dead) {
+void PlayAssistant::BallDrawn(kernel::CellPos cell) {
+    const std::vector<kernel::CellPos> dead = watch_.DeadBalls(game_.board);
+    for (kernel::CellPos ball : dead) {
         if (ball == cell) {
             DrawMark(ball);  // its tile was just drawn
         } else if (!Holds(marked_, ball)) {
@@ -57,9 +57,9 @@ void PlayAssistant::BallDrawn(core::CellPos cell) {
             DrawMark(ball);
         }
     }
-    for (core::CellPos ball : marked_) {
+    for (kernel::CellPos ball : marked_) {
         // A mark on a cell the ball has left goes with the move's own redraw of that cell.
-        if (!Holds(dead, ball) && ball != cell && game_.board.Code(ball) == core::CellCode::Ball) {
+        if (!Holds(dead, ball) && ball != cell && game_.board.Code(ball) == kernel::CellCode::Ball) {
             renderer_.DrawBallCell(ball);
         }
     }
@@ -68,7 +68,7 @@ void PlayAssistant::BallDrawn(core::CellPos cell) {
 
 void PlayAssistant::BoardDrawn() {
     marked_ = watch_.DeadBalls(game_.board);
-    for (core::CellPos ball : marked_) {
+    for (kernel::CellPos ball : marked_) {
         DrawMark(ball);
     }
 }
@@ -77,9 +77,9 @@ void PlayAssistant::BoardDrawn() {
 
 bool PlayAssistant::PressBoard(core::PixelPos pixel) {
     pressedBall_.reset();
-    const core::CellPos cell = core::CellAtPixel(game_.placement, pixel);
+    const kernel::CellPos cell = core::CellAtPixel(game_.placement, pixel);
     if (!game_.state.playAllowed || game_.state.moveInProgress || !game_.board.InLevel(cell) ||
-        game_.board.Code(cell) != core::CellCode::Ball) {
+        game_.board.Code(cell) != kernel::CellCode::Ball) {
         return false;
     }
     pressedBall_ = cell;
@@ -90,10 +90,10 @@ void PlayAssistant::ReleaseBoard(core::PixelPos pixel) {
     if (!pressedBall_) {
         return;
     }
-    const core::CellPos ball = *pressedBall_;
+    const kernel::CellPos ball = *pressedBall_;
     pressedBall_.reset();
     // A release off the level drops the drag, as letting go outside a window would.
-    const core::CellPos target = core::CellAtPixel(game_.placement, pixel);
+    const kernel::CellPos target = core::CellAtPixel(game_.placement, pixel);
     if (game_.board.InLevel(target)) {
         core::DragBall(game_, ball, target);
     }
@@ -151,7 +151,7 @@ void PlayAssistant::HintFinished() {
     }
     core::MoveGuard guard(game_.state);
     const auto route =
-        core::FindPushRoute(game_.board, hint.ball, core::Neighbour(hint.ball, hint.direction));
+        core::FindPushRoute(game_.board, hint.ball, kernel::Neighbour(hint.ball, hint.direction));
     if (!route) {
         return;
     }

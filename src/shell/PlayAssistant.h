@@ -29,10 +29,10 @@ class PlayAssistant {
     // ---- warning marks -------------------------------------------------------------------------
     // After a ball's cell was drawn by a push or an undo: marks the balls that just became dead and
     // unmarks those that no longer are, redrawing only their cells.
-    void BallDrawn(core::CellPos cell);
+    void BallDrawn(kernel::CellPos cell);
     // After the whole board was drawn: marks every dead ball.
     void BoardDrawn();
-    const std::vector<core::CellPos>& MarkedBalls() const { return marked_; }
+    const std::vector<kernel::CellPos>& MarkedBalls() const { return marked_; }
 
     // ---- drag ----------------------------------------------------------------------------------
     // A left press on the board picture (its pixels): true when it lands on a ball while play is open,
@@ -55,21 +55,21 @@ class PlayAssistant {
   private:
     void HintFinished();
     void ShowHintMessage(const char* text);
-    void DrawMark(core::CellPos cell);
+    void DrawMark(kernel::CellPos cell);
 
     ui::Application& app_;
     core::Game& game_;
     ui::Image& picture_;
     render::BoardRenderer& renderer_;
     assist::DeadBallWatch watch_;
-    std::vector<core::CellPos> marked_;
-    std::optional<core::CellPos> pressedBall_;
+    std::vector<kernel::CellPos> marked_;
+    std::optional<kernel::CellPos> pressedBall_;
 
     std::thread worker_;
     std::atomic<bool> cancel_{false};
     std::atomic<bool> answered_{false};
     assist::Hint answer_;  // written by the worker before it posts, read after the join
-    core::Board askedBoard_;
+    kernel::Board askedBoard_;
     std::uint64_t askedLevelStart_ = 0;
     int notification_ = 0;
     std::shared_ptr<PlayAssistant*> self_;

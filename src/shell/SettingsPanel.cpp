@@ -5,7 +5,7 @@
 
 #include "core/LevelFlow.h"
 #include "core/Placement.h"
-#include "levels/RandomBoard.h"
+#include "core/RandomBoard.h"
 #include "players/StartFile.h"
 #include "shell/Captions.h"
 #include "shell/TFGlowny.h"
@@ -139,7 +139,7 @@ void TFGlowny::ApplyLanguage() {
     ApplyCaptions(settings.Language, FGlowny, FStatystyka.Form());
     // A game of nobody in particular is named in the language now spoken, not the one it began in.
     if (game_.state.anonymousMode || !game_.state.levelLoaded) {
-        game_.registry.playerName = levels::AnonymousName(settings.Language);
+        game_.registry.playerName = core::AnonymousName(settings.Language);
     }
     ShowLevelInfo();
 }
@@ -158,7 +158,7 @@ void TFGlowny::ApplySkin() {
     skins_.LoadSkin();
     if (game_.state.levelLoaded) {
         // The new skin may put its board area elsewhere: the board follows it at once.
-        const core::Board& board = game_.board;
+        const kernel::Board& board = game_.board;
         game_.placement.boardOrigin =
             core::PlaceBoard(game_.placement.tileSize, board.width, board.height, game_.boardArea);
         DrawBoard();
@@ -177,7 +177,7 @@ void TFGlowny::ApplyLevelSet() {
     }
     OpenLevelSet(name);
     game_.state.anonymousMode = true;
-    game_.registry.playerName = levels::AnonymousName(game_.settings.Language);
+    game_.registry.playerName = core::AnonymousName(game_.settings.Language);
     ShowLevelInfo();
 }
 

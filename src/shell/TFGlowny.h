@@ -52,13 +52,13 @@ class TFGlowny : public core::Host {
     void ShutDown();
 
     // ---- core::Host ----------------------------------------------------------------------------
-    void DrawFloorCell(core::CellPos cell) override { renderer_.DrawFloorCell(cell); }
-    void DrawHoleCell(core::CellPos cell) override { renderer_.DrawHoleCell(cell); }
-    void DrawBallCell(core::CellPos cell) override {
+    void DrawFloorCell(kernel::CellPos cell) override { renderer_.DrawFloorCell(cell); }
+    void DrawHoleCell(kernel::CellPos cell) override { renderer_.DrawHoleCell(cell); }
+    void DrawBallCell(kernel::CellPos cell) override {
         renderer_.DrawBallCell(cell);
         assistant_.BallDrawn(cell);
     }
-    void DrawKeeperCell(core::CellPos cell) override { renderer_.DrawKeeperCell(cell); }
+    void DrawKeeperCell(kernel::CellPos cell) override { renderer_.DrawKeeperCell(cell); }
     // What wipes the board wipes the views painted over it too.
     void ClearBoardArea() override {
         HideBoardViews();

@@ -1,37 +1,12 @@
-// Move bounds and LURD replay for the level tools.
+// LURD replay for the level tools.
 #include "solver/PushRules.h"
 
 #include <algorithm>
-#include <cctype>
 #include <vector>
 
 namespace bp::solver {
 
-bool StepWithinBounds(int keeperCell, const Direction& d, int width, int height) {
-    const int x = CellX(keeperCell);
-    const int y = CellY(keeperCell);
-    if (d.dx < 0)
-        return x >= 2;
-    if (d.dy < 0)
-        return y >= 2;
-    if (d.dx > 0)
-        return x + 1 <= width;
-    return y + 1 <= height - 1;
-}
-
-bool PushWithinBounds(int keeperCell, const Direction& d, int width, int height) {
-    const int x = CellX(keeperCell);
-    const int y = CellY(keeperCell);
-    if (d.dx < 0)
-        return x >= 4;
-    if (d.dy < 0)
-        return y >= 4;
-    if (d.dx > 0)
-        return x + 2 <= width - 1;
-    return y + 2 <= height - 1;
-}
-
-ReplayResult ReplayLurd(const Puzzle& puzzle, const std::string& lurd) {
+ReplayResult ReplayLurd(const Puzzle& puzzle, const std::string& lurd, const MoveListener& onMove) {
     ReplayResult result;
     std::vector<std::uint8_t> ball(kCellCount, 0);
     for (int cell : puzzle.balls) {
@@ -45,23 +20,22 @@ ReplayResult ReplayLurd(const Puzzle& puzzle, const std::string& lurd) {
     std::vector<int> ballCells = puzzle.balls;
     for (std::size_t i = 0; i < lurd.size(); ++i) {
         const char letter = lurd[i];
-        const auto lower = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
-        const Direction* d = std::find_if(std::begin(kDirections), std::end(kDirections),
-                                          [&](const Direction& e) { return e.step == lower; });
+        const auto move = kernel::ParseMoveLetter(letter);
         const std::string at = " at letter " + std::to_string(i + 1);
-        if (d == std::end(kDirections)) {
+        if (!move) {
             result.legal = false;
             result.problem = "unknown letter '" + std::string(1, letter) + "'" + at;
             return result;
         }
+        const Direction d = move->direction;
         if (result.solved) {
             result.legal = false;
             result.problem = "moves go on after the level is solved" + at;
             return result;
         }
-        const bool wantsPush = letter != lower;
-        const int next = keeper + Offset(*d);
-        if (!StepWithinBounds(keeper, *d, puzzle.width, puzzle.height)) {
+        const bool wantsPush = move->push;
+        const int next = keeper + Offset(d);
+        if (!StepWithinBounds(keeper, d, puzzle.width, puzzle.height)) {
             result.legal = false;
             result.problem = "step leaves the board" + at;
             return result;
@@ -73,8 +47,8 @@ ReplayResult ReplayLurd(const Puzzle& puzzle, const std::string& lurd) {
             return result;
         }
         if (pushes) {
-            const int target = next + Offset(*d);
-            if (!PushWithinBounds(keeper, *d, puzzle.width, puzzle.height) || !isFree(target)) {
+            const int target = next + Offset(d);
+            if (!PushWithinBounds(keeper, d, puzzle.width, puzzle.height) || !isFree(target)) {
                 result.legal = false;
                 result.problem = "ball cannot be pushed" + at;
                 return result;
@@ -90,6 +64,9 @@ ReplayResult ReplayLurd(const Puzzle& puzzle, const std::string& lurd) {
         }
         keeper = next;
         ++result.moves;
+        if (onMove) {
+            onMove(keeper, pushes ? keeper : -1, pushes ? keeper + Offset(d) : -1);
+        }
         result.solved = puzzle.IsSolved(ballCells);
     }
     return result;

@@ -1,33 +1,32 @@
-// The game's move rules as the level tools apply them: which steps and pushes
-// the game allows (its bounds are not symmetric), and replaying a LURD line.
+// The game's move rules on the solver's cell numbers, and replaying a LURD line.
 #pragma once
 
+#include <functional>
 #include <string>
 
+#include "kernel/Direction.h"
+#include "kernel/MoveRules.h"
 #include "solver/Puzzle.h"
 
 namespace bp::solver {
 
-struct Direction {
-    int dx;
-    int dy;
-    char step;  // LURD letter of a plain step; the push letter is its upper case
-};
+// Directions are the kernel's, in its order (left, up, right, down); a table indexed by direction uses
+// that order.
+using kernel::Direction;
+using kernel::kDirections;
 
-// Left, up, right, down: the order of the game's arrow-key codes 37..40.
-inline constexpr Direction kDirections[4] = {{-1, 0, 'l'}, {0, -1, 'u'}, {1, 0, 'r'}, {0, 1, 'd'}};
-
-inline int Offset(const Direction& d) {
-    return d.dy * kStride + d.dx;
+// How far a cell number moves with one step in the direction.
+inline int Offset(Direction d) {
+    return kernel::StepOffset(d);
 }
 
-// May the keeper at `keeperCell` step this way as far as the board's edges go?
-// A step may reach the first and last column and the first row, never row H.
-bool StepWithinBounds(int keeperCell, const Direction& d, int width, int height);
-
-// May a ball in front of the keeper be pushed this way as far as the edges go?
-// A pushed ball never reaches the first or last row or column.
-bool PushWithinBounds(int keeperCell, const Direction& d, int width, int height);
+// The kernel's move bounds, for a keeper given by its cell number.
+inline bool StepWithinBounds(int keeperCell, Direction d, int width, int height) {
+    return kernel::StepInBounds(kernel::CellPosOf(keeperCell), d, width, height);
+}
+inline bool PushWithinBounds(int keeperCell, Direction d, int width, int height) {
+    return kernel::PushInBounds(kernel::CellPosOf(keeperCell), d, width, height);
+}
 
 struct ReplayResult {
     bool legal = true;    // every letter was a move the game allows
@@ -40,6 +39,9 @@ struct ReplayResult {
 // Plays a LURD line from the puzzle's start with the game's rules. A lower-case
 // letter must be a plain step, an upper-case one a push. Solving before the last
 // letter counts as a problem, because the game ends the level at that move.
-ReplayResult ReplayLurd(const Puzzle& puzzle, const std::string& lurd);
+// `onMove`, when given, hears of every move played: the keeper's new cell and, for a push, the ball's
+// cells before and after (both -1 for a step).
+using MoveListener = std::function<void(int keeper, int ballFrom, int ballTo)>;
+ReplayResult ReplayLurd(const Puzzle& puzzle, const std::string& lurd, const MoveListener& onMove = {});
 
 }  // namespace bp::solver

@@ -5,25 +5,18 @@
 #include <cstdint>
 #include <vector>
 
+#include "kernel/CellIndex.h"
+
 namespace bp::solver {
 
-// The largest board the game can hold, in columns and rows.
-inline constexpr int kMaxBoardSide = 40;
-
-// Cells are numbered y * kStride + x with x, y counted from 1 like the game;
-// the spare border keeps every neighbour index inside the arrays.
-inline constexpr int kStride = kMaxBoardSide + 2;
-inline constexpr int kCellCount = kStride * kStride;
-
-inline int CellAt(int x, int y) {
-    return y * kStride + x;
-}
-inline int CellX(int cell) {
-    return cell % kStride;
-}
-inline int CellY(int cell) {
-    return cell / kStride;
-}
+// The largest board the game can hold, in columns and rows, and the kernel's cell numbering, which
+// every table of the solver is indexed by.
+inline constexpr int kMaxBoardSide = kernel::kGridSize;
+using kernel::CellAt;
+using kernel::CellX;
+using kernel::CellY;
+using kernel::kCellCount;
+using kernel::kStride;
 
 struct Puzzle {
     int width = 0;

@@ -354,7 +354,7 @@ bool AppendWalk(const PushGraph& graph, const std::vector<std::uint8_t>& ball, i
     std::string walk;
     for (int cell = to; cell != from;) {
         const int d = cameBy[static_cast<std::size_t>(cell)];
-        walk += kDirections[d].step;
+        walk += kernel::MoveLetter(kDirections[d], false);
         cell -= Offset(kDirections[d]);
     }
     out.append(walk.rbegin(), walk.rend());
@@ -372,7 +372,7 @@ std::string SpellOut(const PushGraph& graph, const std::vector<PushStep>& pushes
     for (const PushStep& push : pushes) {
         const int offset = Offset(kDirections[push.direction]);
         AppendWalk(graph, ball, keeper, push.ballFrom - offset, lurd);
-        lurd += static_cast<char>(kDirections[push.direction].step - 'a' + 'A');
+        lurd += kernel::MoveLetter(kDirections[push.direction], true);
         ball[static_cast<std::size_t>(push.ballFrom)] = 0;
         ball[static_cast<std::size_t>(push.ballFrom + offset)] = 1;
         keeper = push.ballFrom;
@@ -393,7 +393,7 @@ SolveResult SolveWithOneMove(const PushGraph& graph) {
     for (int d = 0; d < 4 && !result.found; ++d) {
         const int next = graph.StepTo(puzzle.keeper, d);
         if (next >= 0 && !ball[static_cast<std::size_t>(next)]) {
-            result.lurd = std::string(1, kDirections[d].step);
+            result.lurd = std::string(1, kernel::MoveLetter(kDirections[d], false));
             result.found = true;
         }
     }
@@ -402,7 +402,7 @@ SolveResult SolveWithOneMove(const PushGraph& graph) {
         const int target = next >= 0 ? graph.StepTo(next, d) : -1;
         if (next >= 0 && ball[static_cast<std::size_t>(next)] && target >= 0 &&
             !ball[static_cast<std::size_t>(target)] && graph.PushAllowed(puzzle.keeper, d)) {
-            result.lurd = std::string(1, static_cast<char>(kDirections[d].step - 'a' + 'A'));
+            result.lurd = std::string(1, kernel::MoveLetter(kDirections[d], true));
             result.pushes = 1;
             result.found = true;
         }

@@ -8,7 +8,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "assist/BoardPuzzle.h"
+#include "solver/BoardPuzzle.h"
 #include "assist/DeadBalls.h"
 #include "assist/Hint.h"
 #include "core/PushRoute.h"
@@ -19,21 +19,21 @@
 namespace bp::assist {
 namespace {
 
-using core::Board;
-using core::CellPos;
+using kernel::Board;
+using kernel::CellPos;
 using testing::BoardFromRows;
 
 // Makes one move by the key rules on a bare board; false when the keys would refuse it.
-bool Move(Board& board, core::Direction direction) {
+bool Move(Board& board, kernel::Direction direction) {
     const core::MoveCheck check = core::CanMove(board, direction);
     if (!check.allowed) {
         return false;
     }
-    const CellPos next = core::Neighbour(board.keeper, direction);
+    const CellPos next = kernel::Neighbour(board.keeper, direction);
     if (check.push) {
-        board.SetCode(core::Neighbour(next, direction), core::CellCode::Ball);
+        board.SetCode(kernel::Neighbour(next, direction), kernel::CellCode::Ball);
     }
-    board.SetCode(next, core::CellCode::Keeper);
+    board.SetCode(next, kernel::CellCode::Keeper);
     board.SetCode(board.keeper, board.VacatedCode(board.keeper));
     board.keeper = next;
     return true;
@@ -42,7 +42,7 @@ bool Move(Board& board, core::Direction direction) {
 int FewestPushes(const Board& board) {
     solver::SolverLimits limits;
     limits.fewestMoves = false;
-    const solver::SolveResult result = solver::Solve(PuzzleOf(board), limits);
+    const solver::SolveResult result = solver::Solve(solver::PuzzleOf(board), limits);
     EXPECT_EQ(result.status, solver::SolveStatus::Solved);
     EXPECT_TRUE(result.pushOptimal);
     return result.pushes;
@@ -50,7 +50,7 @@ int FewestPushes(const Board& board) {
 
 TEST(PuzzleOf, TakesWallsHolesBallsAndKeeperCellForCell) {
     const Board board = BoardFromRows({"######", "#@$ .#", "# *  #", "######"});
-    const solver::Puzzle puzzle = PuzzleOf(board);
+    const solver::Puzzle puzzle = solver::PuzzleOf(board);
     EXPECT_EQ(puzzle.width, 6);
     EXPECT_EQ(puzzle.height, 4);
     EXPECT_EQ(puzzle.keeper, solver::CellAt(2, 2));
@@ -124,7 +124,7 @@ TEST(DeadBallWatch, NoWarningAlongTheShippedSolutions) {
             const std::string where = entry.path().stem().string() + " level " + std::to_string(level);
             for (std::size_t k = 0; k < lurd.size(); ++k) {
                 const char letter = static_cast<char>(std::tolower(static_cast<unsigned char>(lurd[k])));
-                const auto direction = static_cast<core::Direction>(37 + std::string("lurd").find(letter));
+                const auto direction = static_cast<kernel::Direction>(37 + std::string("lurd").find(letter));
                 ASSERT_TRUE(Move(board, direction)) << where << " move " << k;
                 if (std::isupper(static_cast<unsigned char>(lurd[k]))) {
                     ASSERT_TRUE(watch.DeadBalls(board).empty()) << where << " after move " << k;
@@ -148,9 +148,9 @@ TEST(FindHint, TheFirstPushLowersTheFewestPushesByOne) {
         const Hint hint = FindHint(board, 10.0, nullptr);
         ASSERT_EQ(hint.status, HintStatus::Push) << rows[2];
         EXPECT_EQ(hint.pushesLeft, before);
-        const auto route = core::FindPushRoute(board, hint.ball, core::Neighbour(hint.ball, hint.direction));
+        const auto route = core::FindPushRoute(board, hint.ball, kernel::Neighbour(hint.ball, hint.direction));
         ASSERT_TRUE(route) << rows[2];
-        for (core::Direction d : *route) {
+        for (kernel::Direction d : *route) {
             ASSERT_TRUE(Move(board, d));
         }
         if (before == 1) {

@@ -83,16 +83,16 @@ std::vector<std::string> ReadParLines(const ShippedSet& set) {
     return lines;
 }
 
-std::optional<core::Direction> DirectionOf(char letter) {
+std::optional<kernel::Direction> DirectionOf(char letter) {
     switch (std::tolower(static_cast<unsigned char>(letter))) {
         case 'l':
-            return core::Direction::Left;
+            return kernel::Direction::Left;
         case 'u':
-            return core::Direction::Up;
+            return kernel::Direction::Up;
         case 'r':
-            return core::Direction::Right;
+            return kernel::Direction::Right;
         case 'd':
-            return core::Direction::Down;
+            return kernel::Direction::Down;
         default:
             return std::nullopt;
     }
@@ -106,23 +106,23 @@ struct AreaCheck {
     int touchingOutside = 0;
 };
 
-AreaCheck CheckEnclosedArea(const core::Board& board) {
-    auto enterable = [&](core::CellPos p) {
-        const core::CellCode code = board.Code(p);
-        return code != core::CellCode::Outside && code != core::CellCode::Wall;
+AreaCheck CheckEnclosedArea(const kernel::Board& board) {
+    auto enterable = [&](kernel::CellPos p) {
+        const kernel::CellCode code = board.Code(p);
+        return code != kernel::CellCode::Outside && code != kernel::CellCode::Wall;
     };
     std::vector<std::vector<bool>> reached(
         static_cast<std::size_t>(board.width) + 1,
         std::vector<bool>(static_cast<std::size_t>(board.height) + 1, false));
-    std::vector<core::CellPos> queue{board.keeper};
+    std::vector<kernel::CellPos> queue{board.keeper};
     reached[static_cast<std::size_t>(board.keeper.x)][static_cast<std::size_t>(board.keeper.y)] = true;
     AreaCheck check;
     for (std::size_t head = 0; head < queue.size(); ++head) {
-        const core::CellPos cell = queue[head];
-        for (const core::CellPos next :
-             {core::CellPos{cell.x - 1, cell.y}, core::CellPos{cell.x + 1, cell.y},
-              core::CellPos{cell.x, cell.y - 1}, core::CellPos{cell.x, cell.y + 1}}) {
-            if (!board.InLevel(next) || board.Code(next) == core::CellCode::Outside) {
+        const kernel::CellPos cell = queue[head];
+        for (const kernel::CellPos next :
+             {kernel::CellPos{cell.x - 1, cell.y}, kernel::CellPos{cell.x + 1, cell.y},
+              kernel::CellPos{cell.x, cell.y - 1}, kernel::CellPos{cell.x, cell.y + 1}}) {
+            if (!board.InLevel(next) || board.Code(next) == kernel::CellCode::Outside) {
                 ++check.touchingOutside;
                 continue;
             }
@@ -177,15 +177,15 @@ TEST_P(ShippedLevels, LevelsAreFairAndSizedForTheirTiles) {
     std::set<std::int32_t> tileSizesUsed;
     for (std::int32_t level = 1; level <= GetParam().levelCount; ++level) {
         ASSERT_NO_FATAL_FAILURE(Load(level));
-        const core::Board& board = game.board;
+        const kernel::Board& board = game.board;
         int balls = 0;
         int holes = 0;
         for (std::int32_t x = 1; x <= board.width; ++x) {
             for (std::int32_t y = 1; y <= board.height; ++y) {
-                const core::CellPos cell{x, y};
-                balls += board.Code(cell) == core::CellCode::Ball ? 1 : 0;
+                const kernel::CellPos cell{x, y};
+                balls += board.Code(cell) == kernel::CellCode::Ball ? 1 : 0;
                 holes += board.HasHole(cell) ? 1 : 0;
-                EXPECT_FALSE(board.Code(cell) == core::CellCode::Ball && board.HasHole(cell))
+                EXPECT_FALSE(board.Code(cell) == kernel::CellCode::Ball && board.HasHole(cell))
                     << GetParam().name << " level " << level << " starts with a ball in a hole";
             }
         }
@@ -198,7 +198,7 @@ TEST_P(ShippedLevels, LevelsAreFairAndSizedForTheirTiles) {
         EXPECT_EQ(area.touchingOutside, 0)
             << GetParam().name << " level " << level << " is not closed by walls";
         // Drawn at its tile size, the level fits the 615 x 425 board area.
-        const std::int32_t tile = core::ChooseTileSize(board.width, board.height);
+        const std::int32_t tile = kernel::ChooseTileSize(board.width, board.height);
         EXPECT_LE(board.width * tile, 615) << GetParam().name << " level " << level;
         EXPECT_LE(board.height * tile, 425) << GetParam().name << " level " << level;
         tileSizesUsed.insert(tile);
@@ -220,7 +220,7 @@ TEST_P(ShippedLevels, StoredSolutionsSolveEveryLevelThroughKeyMove) {
         const std::int32_t pushesAtStart = game.state.pushCount;  // the counts run on over the levels
         ASSERT_FALSE(lurd.empty());
         for (std::size_t i = 0; i < lurd.size(); ++i) {
-            const std::optional<core::Direction> direction = DirectionOf(lurd[i]);
+            const std::optional<kernel::Direction> direction = DirectionOf(lurd[i]);
             ASSERT_TRUE(direction.has_value()) << "letter " << i + 1 << " is not a move";
             ASSERT_FALSE(core::IsSolved(game.board)) << "solved before letter " << i + 1;
             const std::int32_t movesBefore = game.state.moveCount;

@@ -6,16 +6,6 @@
 namespace bp::core {
 namespace {
 
-TEST(ChooseTileSize, LargestSizeThatFits) {
-    struct Case {
-        std::int32_t w, h, tile;
-    };
-    for (const Case& c : {Case{18, 16, 24}, Case{19, 16, 21}, Case{27, 19, 21}, Case{28, 10, 18},
-                          Case{33, 22, 18}, Case{34, 5, 15}, Case{10, 23, 15}, Case{40, 40, 15}}) {
-        EXPECT_EQ(ChooseTileSize(c.w, c.h), c.tile) << c.w << " x " << c.h;
-    }
-}
-
 TEST(PlaceBoard, CentresInTheAreaRoundingTowardZero) {
     EXPECT_EQ(PlaceBoard(21, 20, 10, kDefaultBoardArea), (PixelPos{272, 217}));
     // 40 rows of 15 pixels overflow the 425-pixel area: the negative half rounds toward zero.

@@ -14,11 +14,13 @@
 
 #include "core/Game.h"
 #include "core/Host.h"
+#include "kernel/InsideFloor.h"
+#include "kernel/TextGrid.h"
 #include "levels/LevelReader.h"
 
 namespace bp::testing {
 
-inline std::string CellText(core::CellPos c) {
+inline std::string CellText(kernel::CellPos c) {
     // Appended piece by piece: GCC 12 warns about "(" + std::to_string(...) in error at -O2.
     std::string text(1, '(');
     text.append(std::to_string(c.x)).append(1, ',').append(std::to_string(c.y)).append(1, ')');
@@ -49,10 +51,10 @@ class RecordingHost : public core::Host {
     std::function<void()> onStatistics;
     bool ending = false;
 
-    void DrawFloorCell(core::CellPos c) override { calls.push_back("Floor" + CellText(c)); }
-    void DrawHoleCell(core::CellPos c) override { calls.push_back("Hole" + CellText(c)); }
-    void DrawBallCell(core::CellPos c) override { calls.push_back("Ball" + CellText(c)); }
-    void DrawKeeperCell(core::CellPos c) override { calls.push_back("Keeper" + CellText(c)); }
+    void DrawFloorCell(kernel::CellPos c) override { calls.push_back("Floor" + CellText(c)); }
+    void DrawHoleCell(kernel::CellPos c) override { calls.push_back("Hole" + CellText(c)); }
+    void DrawBallCell(kernel::CellPos c) override { calls.push_back("Ball" + CellText(c)); }
+    void DrawKeeperCell(kernel::CellPos c) override { calls.push_back("Keeper" + CellText(c)); }
     void ClearBoardArea() override { calls.push_back("ClearBoardArea"); }
     void DrawBoard() override { calls.push_back("DrawBoard"); }
     void ProcessMessages() override {
@@ -173,45 +175,22 @@ inline std::string SetFile(const std::string& title, const std::string& author,
 
 // A board from rows of level characters; '_' is floor placed even where the inside-floor rule would not
 // mark it (next to the grid's edge).
-inline core::Board BoardFromRows(const std::vector<std::string>& rows) {
-    core::Board board;
-    board.height = static_cast<std::int32_t>(rows.size());
+inline kernel::Board BoardFromRows(const std::vector<std::string>& rows) {
+    std::int32_t width = 0;
+    for (const std::string& row : rows) {
+        width = std::max(width, static_cast<std::int32_t>(row.size()));
+    }
+    kernel::Board board;
+    kernel::PlaceRows(board, width, static_cast<std::int32_t>(rows.size()), rows);
     for (std::size_t y = 0; y < rows.size(); ++y) {
-        board.width = std::max(board.width, static_cast<std::int32_t>(rows[y].size()));
         for (std::size_t x = 0; x < rows[y].size(); ++x) {
-            const core::CellPos p{static_cast<std::int32_t>(x) + 1, static_cast<std::int32_t>(y) + 1};
-            core::Cell& cell = board.At(p);
-            switch (rows[y][x]) {
-                case '#':
-                    cell = {0, core::CellCode::Wall};
-                    break;
-                case '$':
-                    cell = {0, core::CellCode::Ball};
-                    break;
-                case '*':
-                    cell = {1, core::CellCode::Ball};
-                    break;
-                case '.':
-                    cell = {1, core::CellCode::EmptyHole};
-                    ++board.levelHoleCount;
-                    break;
-                case '@':
-                    cell = {0, core::CellCode::Keeper};
-                    board.keeper = p;
-                    break;
-                case '+':
-                    cell = {1, core::CellCode::Keeper};
-                    board.keeper = p;
-                    break;
-                case '_':
-                    cell = {0, core::CellCode::EmptyFloor};
-                    break;
-                default:
-                    break;
+            if (rows[y][x] == '_') {
+                board.SetCode({static_cast<std::int32_t>(x) + 1, static_cast<std::int32_t>(y) + 1},
+                              kernel::CellCode::EmptyFloor);
             }
         }
     }
-    levels::MarkInsideFloor(board);
+    kernel::MarkInsideFloor(board);  // the forced floor counts as something for the cells beside it
     return board;
 }
 

@@ -9,9 +9,9 @@
 namespace bp::levels {
 namespace {
 
-using core::Board;
-using core::CellCode;
-using core::CellPos;
+using kernel::Board;
+using kernel::CellCode;
+using kernel::CellPos;
 using testing::LevelLines;
 using testing::SetFile;
 
@@ -36,7 +36,7 @@ class Reader : public ::testing::Test {
             std::string row;
             for (std::int32_t x = 1; x <= board.width; ++x) {
                 static const char kCodes[] = " #$@.-";
-                const core::Cell cell = board.At({x, y});
+                const kernel::Cell cell = board.At({x, y});
                 row += cell.hole != 0 && cell.code == CellCode::Ball ? '*'
                        : cell.hole != 0 && cell.code == CellCode::Keeper
                            ? '+'

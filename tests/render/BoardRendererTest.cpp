@@ -32,11 +32,11 @@ class BoardRendererTest : public ::testing::Test {
         // K F H     (row 2: keeper, floor, hole)
         game.board.width = 3;
         game.board.height = 2;
-        game.board.SetCode({1, 1}, core::CellCode::Wall);
-        game.board.SetCode({2, 1}, core::CellCode::Ball);
-        game.board.SetCode({1, 2}, core::CellCode::Keeper);
-        game.board.SetCode({2, 2}, core::CellCode::EmptyFloor);
-        game.board.SetCode({3, 2}, core::CellCode::EmptyHole);
+        game.board.SetCode({1, 1}, kernel::CellCode::Wall);
+        game.board.SetCode({2, 1}, kernel::CellCode::Ball);
+        game.board.SetCode({1, 2}, kernel::CellCode::Keeper);
+        game.board.SetCode({2, 2}, kernel::CellCode::EmptyFloor);
+        game.board.SetCode({3, 2}, kernel::CellCode::EmptyHole);
         game.placement = {kT, {100, 100}};
     }
 
@@ -44,7 +44,7 @@ class BoardRendererTest : public ::testing::Test {
     ui::Color At(int x, int y) { return picture.Picture().Pixel(x, y); }
     ui::Color Sheet(int x, int y) { return {static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y), 7}; }
     // A pixel of a cell, dx and dy inside it.
-    ui::Color CellPixel(core::CellPos cell, int dx, int dy) {
+    ui::Color CellPixel(kernel::CellPos cell, int dx, int dy) {
         const ui::Rect r = CellRect(game.placement, cell);
         return At(r.left + dx, r.top + dy);
     }
@@ -59,7 +59,7 @@ class BoardRendererTest : public ::testing::Test {
 TEST_F(BoardRendererTest, FullRedrawCopiesWholeTilesForEveryCellButOutside) {
     renderer.DrawBoard();
     struct Case {
-        core::CellPos cell;
+        kernel::CellPos cell;
         Tile tile;
     };
     for (const Case c : {Case{{1, 1}, Tile::Wall}, Case{{2, 1}, Tile::Ball}, Case{{1, 2}, Tile::Keeper},
@@ -119,7 +119,7 @@ TEST_F(BoardRendererTest, LevelLargerThanThePictureIsClippedNotOverrun) {
     game.board.height = 40;
     for (std::int32_t x = 1; x <= 40; ++x) {
         for (std::int32_t y = 1; y <= 40; ++y) {
-            game.board.SetCode({x, y}, core::CellCode::Wall);
+            game.board.SetCode({x, y}, kernel::CellCode::Wall);
         }
     }
     game.placement = {24, {-30, 500}};  // sticks out left and below the picture
@@ -135,7 +135,7 @@ TEST_F(BoardRendererTest, ABoardBeyondTheAreaLeavesNothingOnceTheAreaIsCleared) 
     game.board.height = 40;
     for (std::int32_t x = 1; x <= 40; ++x) {
         for (std::int32_t y = 1; y <= 40; ++y) {
-            game.board.SetCode({x, y}, core::CellCode::Wall);
+            game.board.SetCode({x, y}, kernel::CellCode::Wall);
         }
     }
     game.placement = {15, core::PlaceBoard(15, 40, 40, game.boardArea)};

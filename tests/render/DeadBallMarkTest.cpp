@@ -15,7 +15,7 @@ TEST(DeadBallMark, StaysInsideTheCellAtEveryTileSize) {
         picture.SetBounds(0, 0, 200, 200);
         ui::Canvas(picture.Picture()).FillRect({0, 0, 200, 200}, background);
         const core::BoardPlacement placement{t, {30, 40}};
-        const core::CellPos cell{2, 3};
+        const kernel::CellPos cell{2, 3};
         DrawDeadBallMark(picture, placement, cell);
 
         const ui::Rect rect = CellRect(placement, cell);

@@ -27,12 +27,12 @@ TEST(TileSheetsTest, FullAndInsetTileRectangles) {
 }
 
 TEST(TileSheetsTest, EveryCodeButOutsideHasItsTile) {
-    EXPECT_EQ(TileOf(core::CellCode::EmptyFloor), Tile::Floor);
-    EXPECT_EQ(TileOf(core::CellCode::EmptyHole), Tile::Hole);
-    EXPECT_EQ(TileOf(core::CellCode::Ball), Tile::Ball);
-    EXPECT_EQ(TileOf(core::CellCode::Wall), Tile::Wall);
-    EXPECT_EQ(TileOf(core::CellCode::Keeper), Tile::Keeper);
-    EXPECT_FALSE(TileOf(core::CellCode::Outside).has_value());
+    EXPECT_EQ(TileOf(kernel::CellCode::EmptyFloor), Tile::Floor);
+    EXPECT_EQ(TileOf(kernel::CellCode::EmptyHole), Tile::Hole);
+    EXPECT_EQ(TileOf(kernel::CellCode::Ball), Tile::Ball);
+    EXPECT_EQ(TileOf(kernel::CellCode::Wall), Tile::Wall);
+    EXPECT_EQ(TileOf(kernel::CellCode::Keeper), Tile::Keeper);
+    EXPECT_FALSE(TileOf(kernel::CellCode::Outside).has_value());
 }
 
 TEST(TileSheetsTest, CellRectangleCountsFromTheOrigin) {

@@ -41,10 +41,10 @@ TEST_F(ShellTest, MenuUndoAndRestartWork) {
     OpenMenu();
     ClickOn("LGraCofnij");
     EXPECT_FALSE(Named("PMenuDlugie").Visible());
-    EXPECT_EQ(Game().board.keeper, (core::CellPos{3, 2}));
+    EXPECT_EQ(Game().board.keeper, (kernel::CellPos{3, 2}));
     OpenMenu();
     ClickOn("LGraRestart");
-    EXPECT_EQ(Game().board.keeper, (core::CellPos{2, 2}));
+    EXPECT_EQ(Game().board.keeper, (kernel::CellPos{2, 2}));
     EXPECT_EQ(Game().state.moveCount, 3);
 }
 

@@ -25,7 +25,7 @@ class PlayAssistTest : public ShellTest {
         Start();
         EnterNewPlayer("Ola");
     }
-    void Drag(core::CellPos from, core::CellPos to) {
+    void Drag(kernel::CellPos from, kernel::CellPos to) {
         const ui::Point a = CellPoint(from, 5, 5);
         const ui::Point b = CellPoint(to, 5, 5);
         backend->MouseDown(Main(), a.x, a.y);
@@ -46,7 +46,7 @@ class PlayAssistTest : public ShellTest {
         Key(ui::vk::Letter('H'));
         AwaitHint();
     }
-    ui::Color CentreOf(core::CellPos cell) {
+    ui::Color CentreOf(kernel::CellPos cell) {
         const int t = Game().placement.tileSize;
         return Shown(CellPoint(cell, t / 2, t / 2));
     }
@@ -54,10 +54,10 @@ class PlayAssistTest : public ShellTest {
 
 TEST_F(PlayAssistTest, DragPushesTheBallAlongTheRouteAndEachStepUndoes) {
     StartWith({kHoleInCorner, kOneBall});
-    const core::Board start = Game().board;
+    const kernel::Board start = Game().board;
     Drag({4, 3}, {6, 4});
-    EXPECT_EQ(Game().board.Code({6, 4}), core::CellCode::Ball);
-    EXPECT_EQ(Game().board.keeper, (core::CellPos{6, 3}));
+    EXPECT_EQ(Game().board.Code({6, 4}), kernel::CellCode::Ball);
+    EXPECT_EQ(Game().board.keeper, (kernel::CellPos{6, 3}));
     EXPECT_EQ(Game().state.moveCount, 5);
     EXPECT_EQ(Game().state.pushCount, 3);
     for (int i = 0; i < 5; ++i) {
@@ -75,7 +75,7 @@ TEST_F(PlayAssistTest, DragPushesTheBallAlongTheRouteAndEachStepUndoes) {
 
     // A press beside the ball still walks.
     Drag({3, 4}, {3, 4});
-    EXPECT_EQ(Game().board.keeper, (core::CellPos{3, 4}));
+    EXPECT_EQ(Game().board.keeper, (kernel::CellPos{3, 4}));
 
     Drag({4, 3}, {2, 2});  // into the hole: the level is solved
     EXPECT_EQ(Game().state.currentLevel, 2);
@@ -121,7 +121,7 @@ TEST_F(PlayAssistTest, UnsolvablePositionsAreToldInTheInterfaceLanguage) {
 
 TEST_F(PlayAssistTest, EscCancelsAndPanelsOrModifiersKeepHFromAsking) {
     StartWith({kTwoBalls, kOneBall});
-    const core::Board start = Game().board;
+    const kernel::Board start = Game().board;
     // Both keys are queued before either is handled, so the answer always comes after the cancel.
     backend->KeyDown(Main(), ui::vk::Letter('H'));
     backend->KeyDown(Main(), ui::vk::kEscape);
@@ -145,8 +145,8 @@ TEST_F(PlayAssistTest, DeadBallsAreMarkedUntilUndoAndHintSaysSo) {
     EXPECT_NE(ballCentre, render::kDeadMarkColour);
     backend->ClearPresents();
     Key(ui::vk::kLeft);
-    ASSERT_EQ(Game().board.Code({2, 3}), core::CellCode::Ball);
-    EXPECT_EQ(window->Assistant().MarkedBalls(), (std::vector<core::CellPos>{{2, 3}}));
+    ASSERT_EQ(Game().board.Code({2, 3}), kernel::CellCode::Ball);
+    EXPECT_EQ(window->Assistant().MarkedBalls(), (std::vector<kernel::CellPos>{{2, 3}}));
     EXPECT_EQ(CentreOf({2, 3}), render::kDeadMarkColour);
     // The mark stays inside the ball's cell: the step presents no more than the cells it changed.
     ui::Rect changed;

@@ -13,7 +13,7 @@ class PlayTest : public ShellTest {
         sheet = BuiltinPicture("Pola24", 144, 24);
     }
     // Whether the cell shows the tile, copied whole (as the full redraw does) or from one pixel in.
-    void ExpectTile(core::CellPos cell, int tile, bool inset) {
+    void ExpectTile(kernel::CellPos cell, int tile, bool inset) {
         for (const auto& [dx, dy] : {std::pair{0, 0}, std::pair{12, 12}, std::pair{23, 23}}) {
             const int sourceX = inset ? tile * 24 + 1 + dx * 23 / 24 : tile * 24 + dx;
             EXPECT_EQ(Shown(CellPoint(cell, dx, dy)), sheet.Pixel(sourceX, dy))
@@ -50,7 +50,7 @@ TEST_F(PlayTest, ArrowsMoveAndPushBackspaceUndoesAltRRestarts) {
     EnterNewPlayer("Ola");
     Key(ui::vk::kRight);
     Key(ui::vk::kRight);
-    EXPECT_EQ(Game().board.keeper, (core::CellPos{4, 2}));
+    EXPECT_EQ(Game().board.keeper, (kernel::CellPos{4, 2}));
     EXPECT_EQ(Game().state.moveCount, 2);
     EXPECT_EQ(Game().state.pushCount, 1);
     ExpectTile({5, 2}, 2, true);  // the pushed ball, from one pixel in
@@ -59,17 +59,17 @@ TEST_F(PlayTest, ArrowsMoveAndPushBackspaceUndoesAltRRestarts) {
     ExpectTile({1, 1}, 3, false);  // untouched
 
     Key(ui::vk::kBack, ui::Shift::Alt);
-    EXPECT_EQ(Game().board.keeper, (core::CellPos{3, 2}));
-    EXPECT_EQ(Game().board.Code({4, 2}), core::CellCode::Ball);
+    EXPECT_EQ(Game().board.keeper, (kernel::CellPos{3, 2}));
+    EXPECT_EQ(Game().board.Code({4, 2}), kernel::CellCode::Ball);
     EXPECT_EQ(Game().state.moveCount, 3);  // taking back counts as a move
 
     for (const ui::ShiftState notAlone :
          {ui::ShiftState(ui::Shift::Ctrl), ui::Shift::Alt | ui::Shift::Shift}) {
         Key(ui::vk::Letter('R'), notAlone);
-        EXPECT_EQ(Game().board.keeper, (core::CellPos{3, 2}));
+        EXPECT_EQ(Game().board.keeper, (kernel::CellPos{3, 2}));
     }
     Key(ui::vk::Letter('R'), ui::Shift::Alt);
-    EXPECT_EQ(Game().board.keeper, (core::CellPos{2, 2}));
+    EXPECT_EQ(Game().board.keeper, (kernel::CellPos{2, 2}));
     EXPECT_EQ(Game().state.moveCount, 3);
     EXPECT_EQ(Game().state.journalCount, 0);
     ExpectTile({2, 2}, 4, false);
@@ -85,7 +85,7 @@ TEST_F(PlayTest, BackspaceInTheNewPlayerBoxEditsTheNameAndTakesNoMoveBack) {
     Type("Ab");
     Key(ui::vk::kBack);
     EXPECT_EQ(Named<ui::Edit>("ENowyGracz").Text(), "A");
-    EXPECT_EQ(Game().board.keeper, (core::CellPos{4, 2}));
+    EXPECT_EQ(Game().board.keeper, (kernel::CellPos{4, 2}));
     EXPECT_EQ(Game().state.moveCount, 2);
     EXPECT_EQ(Game().state.journalCount, 2);
     // The board picture stays blank under the panel: no keeper was drawn back onto it.
@@ -97,7 +97,7 @@ TEST_F(PlayTest, BackspaceInTheNewPlayerBoxEditsTheNameAndTakesNoMoveBack) {
     // Once the panel is gone, Backspace takes back again.
     ClickOn("BAnulujNowyGracz");
     Key(ui::vk::kBack);
-    EXPECT_EQ(Game().board.keeper, (core::CellPos{3, 2}));
+    EXPECT_EQ(Game().board.keeper, (kernel::CellPos{3, 2}));
 }
 
 TEST_F(PlayTest, AStepPresentsOnlyTheCellsItChanged) {
@@ -125,7 +125,7 @@ TEST_F(PlayTest, KeyRepeatArrivingWhileAPushDrawsIsIgnored) {
     backend->KeyDown(Main(), ui::vk::kRight);
     backend->KeyDown(Main(), ui::vk::kRight);
     app->ProcessMessages();
-    EXPECT_EQ(Game().board.keeper, (core::CellPos{4, 2}));
+    EXPECT_EQ(Game().board.keeper, (kernel::CellPos{4, 2}));
     EXPECT_EQ(Game().state.moveCount, 2);
     EXPECT_FALSE(Game().state.moveInProgress);
 }
@@ -135,7 +135,7 @@ TEST_F(PlayTest, ArrowsDoNotMoveWhileTheMenuIsOpen) {
     EnterNewPlayer("Ola");
     OpenMenu();
     Key(ui::vk::kRight);
-    EXPECT_EQ(Game().board.keeper, (core::CellPos{2, 2}));
+    EXPECT_EQ(Game().board.keeper, (kernel::CellPos{2, 2}));
     EXPECT_TRUE(Named("PMenuDlugie").Visible());
 }
 
@@ -143,13 +143,13 @@ TEST_F(PlayTest, PressOnAFreeCellWalksThere) {
     Start();
     EnterNewPlayer("Ola");
     ClickAt(CellPoint({3, 2}, 5, 5));
-    EXPECT_EQ(Game().board.keeper, (core::CellPos{3, 2}));
+    EXPECT_EQ(Game().board.keeper, (kernel::CellPos{3, 2}));
     EXPECT_EQ(Game().state.journalCount, 1);
     EXPECT_EQ(Game().state.moveCount, 0);
     ExpectTile({3, 2}, 4, true);
     // A press on the wall does nothing.
     ClickAt(CellPoint({1, 1}, 5, 5));
-    EXPECT_EQ(Game().board.keeper, (core::CellPos{3, 2}));
+    EXPECT_EQ(Game().board.keeper, (kernel::CellPos{3, 2}));
 }
 
 TEST_F(PlayTest, AltXDuringAWalkEndsItAtTheNextStep) {
@@ -167,7 +167,7 @@ TEST_F(PlayTest, AltXDuringAWalkEndsItAtTheNextStep) {
     // The key is read with the events after the second step; the walk goes no further.
     EXPECT_TRUE(app->Terminated());
     EXPECT_EQ(sleeps, 2);
-    EXPECT_EQ(Game().board.keeper, (core::CellPos{4, 2}));
+    EXPECT_EQ(Game().board.keeper, (kernel::CellPos{4, 2}));
 }
 
 TEST_F(PlayTest, SolvedLevelIsStoredBeforeThePauseAndTheNextFollows) {
@@ -187,7 +187,7 @@ TEST_F(PlayTest, SolvedLevelIsStoredBeforeThePauseAndTheNextFollows) {
     EXPECT_EQ(atPause[0], (players::PlayerRecord{"Ola", "Tervasol1-1", 2, 3, 1, 2}));
     EXPECT_EQ(Caption("LStatus2"), "Level: 2/2");
     EXPECT_TRUE(Game().state.playAllowed);
-    EXPECT_EQ(Game().board.keeper, (core::CellPos{2, 2}));
+    EXPECT_EQ(Game().board.keeper, (kernel::CellPos{2, 2}));
     EXPECT_EQ(Game().placement.boardOrigin.x, 175 + (615 - 6 * 24) / 2);
     EXPECT_EQ(sound.cues, (std::vector<core::Cue>{core::Cue::Wstawil, core::Cue::Nowa}));
 }
@@ -232,7 +232,7 @@ TEST_F(PlayTest, AnErrorInACommandIsShownAndPlayGoesOn) {
     ASSERT_EQ(backend->MessageBoxes().size(), 1u);
     EXPECT_NE(backend->MessageBoxes()[0].text.find("Tervasol1-1"), std::string::npos);
     Key(ui::vk::kRight);
-    EXPECT_EQ(Game().board.keeper, (core::CellPos{3, 2}));
+    EXPECT_EQ(Game().board.keeper, (kernel::CellPos{3, 2}));
 }
 
 }  // namespace

@@ -39,12 +39,12 @@ TEST_F(RecordsWindowTest, CtrlZUndoesCtrlYAndCtrlShiftZRedoAndOtherCombinationsD
     Start();
     EnterNewPlayer("Ola");
     Keys("rR");
-    const core::Board twoSteps = Game().board;
+    const kernel::Board twoSteps = Game().board;
     Key(ui::vk::Letter('Z'), ui::Shift::Ctrl);
     Key(ui::vk::Letter('Z'), ui::Shift::Ctrl);
-    EXPECT_EQ(Game().board.keeper, (core::CellPos{2, 2}));
+    EXPECT_EQ(Game().board.keeper, (kernel::CellPos{2, 2}));
     Key(ui::vk::Letter('Y'), ui::Shift::Ctrl);
-    EXPECT_EQ(Game().board.keeper, (core::CellPos{3, 2}));
+    EXPECT_EQ(Game().board.keeper, (kernel::CellPos{3, 2}));
     Key(ui::vk::Letter('Z'), ui::Shift::Ctrl | ui::Shift::Shift);
     EXPECT_EQ(Game().board, twoSteps);
     EXPECT_EQ(Game().state.journalCount, 2);
@@ -57,7 +57,7 @@ TEST_F(RecordsWindowTest, CtrlZUndoesCtrlYAndCtrlShiftZRedoAndOtherCombinationsD
           std::pair{'R', ui::Shift::Alt | ui::Shift::Shift}}) {
         const bool effects = Game().settings.EffectsOn;
         Key(ui::vk::Letter(key), shift);
-        EXPECT_EQ(Game().board.keeper, (core::CellPos{3, 2})) << key;
+        EXPECT_EQ(Game().board.keeper, (kernel::CellPos{3, 2})) << key;
         EXPECT_EQ(Game().state.redo.size(), 1u) << key;
         EXPECT_EQ(Game().settings.EffectsOn, effects) << key;
     }
@@ -66,13 +66,13 @@ TEST_F(RecordsWindowTest, CtrlZUndoesCtrlYAndCtrlShiftZRedoAndOtherCombinationsD
     ClickOn("LGraczNew");
     Key(ui::vk::Letter('Y'), ui::Shift::Ctrl);
     Key(ui::vk::kF2);
-    EXPECT_EQ(Game().board.keeper, (core::CellPos{3, 2}));
+    EXPECT_EQ(Game().board.keeper, (kernel::CellPos{3, 2}));
     EXPECT_FALSE(View().Visible());
     Key(ui::vk::kEscape);
 
     Keys("r");  // a new move: nothing is left to redo
     Key(ui::vk::Letter('Y'), ui::Shift::Ctrl);
-    EXPECT_EQ(Game().board.keeper, (core::CellPos{4, 2}));
+    EXPECT_EQ(Game().board.keeper, (kernel::CellPos{4, 2}));
     EXPECT_TRUE(Game().state.redo.empty());
 }
 
@@ -162,7 +162,7 @@ TEST_F(RecordsWindowTest, RecordsViewListsTheLevelsAndClosesWithEscEnterOrAClick
     EXPECT_EQ(View().ChosenLevel(), 2);
 
     Key(ui::vk::kRight);  // the view takes the keys: the keeper stays
-    EXPECT_EQ(Game().board.keeper, (core::CellPos{2, 2}));
+    EXPECT_EQ(Game().board.keeper, (kernel::CellPos{2, 2}));
     Key(ui::vk::kEscape);
     EXPECT_FALSE(View().Visible());
     Key(ui::vk::kF2);
@@ -172,7 +172,7 @@ TEST_F(RecordsWindowTest, RecordsViewListsTheLevelsAndClosesWithEscEnterOrAClick
     Key(ui::vk::kF2);
     ClickAt(CentreOf(View()));
     EXPECT_FALSE(View().Visible());
-    EXPECT_EQ(Game().board.keeper, (core::CellPos{2, 2}));  // the click did not walk
+    EXPECT_EQ(Game().board.keeper, (kernel::CellPos{2, 2}));  // the click did not walk
 }
 
 TEST_F(RecordsWindowTest, AVisitFromTheRecordsViewKeepsTheShorterLineAndReplayShowsIt) {
@@ -196,12 +196,12 @@ TEST_F(RecordsWindowTest, AVisitFromTheRecordsViewKeepsTheShorterLineAndReplaySh
     Key(ui::vk::kF2);
     Key(ui::vk::kUp);
     Key(ui::vk::kReturn);
-    std::vector<core::CellPos> keeper;
+    std::vector<kernel::CellPos> keeper;
     backend->onSleep = [&](int) { keeper.push_back(Game().board.keeper); };
     Key(ui::vk::kF3);
     backend->onSleep = nullptr;
-    EXPECT_EQ(keeper, (std::vector<core::CellPos>{{3, 2}, {4, 2}, {5, 2}, {5, 2}}));
-    EXPECT_EQ(Game().board.keeper, (core::CellPos{2, 2}));
+    EXPECT_EQ(keeper, (std::vector<kernel::CellPos>{{3, 2}, {4, 2}, {5, 2}, {5, 2}}));
+    EXPECT_EQ(Game().board.keeper, (kernel::CellPos{2, 2}));
     EXPECT_EQ(RecordsOnDisk().size(), 1u);
     EXPECT_EQ(RecordsOnDisk()[0].fewestMoves.line, "rRR");
 }
@@ -212,14 +212,14 @@ TEST_F(RecordsWindowTest, F3InTheRecordsViewReplaysTheChosenSolvedLevel) {
     Keys("rlrRR");
     Key(ui::vk::kF2);
     Key(ui::vk::kUp);
-    std::vector<core::CellPos> keeper;
+    std::vector<kernel::CellPos> keeper;
     backend->onSleep = [&](int) { keeper.push_back(Game().board.keeper); };
     Key(ui::vk::kF3);
     backend->onSleep = nullptr;
     EXPECT_FALSE(View().Visible());
-    EXPECT_EQ(keeper, (std::vector<core::CellPos>{{3, 2}, {2, 2}, {3, 2}, {4, 2}, {5, 2}, {5, 2}}));
+    EXPECT_EQ(keeper, (std::vector<kernel::CellPos>{{3, 2}, {2, 2}, {3, 2}, {4, 2}, {5, 2}, {5, 2}}));
     EXPECT_EQ(Game().state.currentLevel, 1);  // the visit goes on after the replay
-    EXPECT_EQ(Game().board.keeper, (core::CellPos{2, 2}));
+    EXPECT_EQ(Game().board.keeper, (kernel::CellPos{2, 2}));
     Keys("rRR");
     EXPECT_EQ(Game().state.currentLevel, 2);
 }
@@ -240,8 +240,8 @@ TEST_F(RecordsWindowTest, AKeyStopsTheReplayAndNothingMoves) {
     Key(ui::vk::kF3);
     backend->onSleep = nullptr;
     EXPECT_EQ(sleeps, 1);
-    EXPECT_EQ(Game().board.keeper, (core::CellPos{2, 2}));
-    EXPECT_EQ(Game().board.Code({4, 2}), core::CellCode::Ball);
+    EXPECT_EQ(Game().board.keeper, (kernel::CellPos{2, 2}));
+    EXPECT_EQ(Game().board.Code({4, 2}), kernel::CellCode::Ball);
     EXPECT_FALSE(Game().replay.running);
 }
 
@@ -250,7 +250,7 @@ TEST_F(RecordsWindowTest, F3DoesNothingOnAnUnsolvedLevelAndAnonymousPlayKeepsNoR
     EnterNewPlayer("Ola");
     Keys("r");
     Key(ui::vk::kF3);
-    EXPECT_EQ(Game().board.keeper, (core::CellPos{3, 2}));
+    EXPECT_EQ(Game().board.keeper, (kernel::CellPos{3, 2}));
     OpenMenu();
     ClickOn("LGraczLosowo");
     Keys("rRR");

@@ -128,7 +128,7 @@ TEST_F(SettingsTest, ApplyingUntouchedAfterStartUpOpensTheShownSetAsAnonymousGam
     OpenSettings();
     Apply();
     EXPECT_EQ(Game().state.moveCount, 1);
-    EXPECT_EQ(Game().board.keeper, (core::CellPos{3, 2}));
+    EXPECT_EQ(Game().board.keeper, (kernel::CellPos{3, 2}));
 }
 
 TEST_F(SettingsTest, AnotherSetReplacesARegisteredPlayersGameWithAnAnonymousOne) {
@@ -171,7 +171,7 @@ TEST_F(SettingsTest, ASetThatFailsToOpenLeavesTheGameInPlayAndItsPlayerAlone) {
     EXPECT_EQ(ReadBytes(folder.File("Start.dat")), startBefore);
 
     Key(ui::vk::kRight);  // still playable, on the board it was
-    EXPECT_EQ(Game().board.keeper, (core::CellPos{3, 2}));
+    EXPECT_EQ(Game().board.keeper, (kernel::CellPos{3, 2}));
     backend->RequestClose();
     app->ProcessMessages();
     const auto players = ReadPlayers();

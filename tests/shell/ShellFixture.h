@@ -150,7 +150,7 @@ class ShellTest : public ::testing::Test {
     }
 
     // The pixel of a board cell on the window, dx and dy inside the cell.
-    ui::Point CellPoint(core::CellPos cell, int dx, int dy) {
+    ui::Point CellPoint(kernel::CellPos cell, int dx, int dy) {
         const ui::Point face = Named("ImTlo").FormOrigin();
         const auto& placement = Game().placement;
         return {face.x + placement.boardOrigin.x + (cell.x - 1) * placement.tileSize + dx,

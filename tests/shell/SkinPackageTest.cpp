@@ -212,7 +212,7 @@ TEST_F(SkinPackageTest, ASkinChosenDuringPlayPlacesTheBoardInItsOwnArea) {
     ClickOn("BUstawieniaWprowadz");
     ASSERT_TRUE(backend->MessageBoxes().empty());
     ASSERT_NE(Game().boardArea, core::kDefaultBoardArea);  // Meadow's area lies elsewhere
-    const core::Board& board = Game().board;
+    const kernel::Board& board = Game().board;
     EXPECT_EQ(Game().placement.boardOrigin,
               core::PlaceBoard(Game().placement.tileSize, board.width, board.height, Game().boardArea));
     EXPECT_NE(Game().placement.boardOrigin, airOrigin);

@@ -12,22 +12,22 @@
 #include "solver/PushGraph.h"
 #include "solver/PushRules.h"
 #include "solver/Solver.h"
-#include "tools/levels/LevelPuzzle.h"
+#include "kernel/TextGrid.h"
+#include "solver/BoardPuzzle.h"
 
 namespace {
 
 using namespace bp::solver;
-using bp::leveltools::LevelText;
-using bp::leveltools::PuzzleFromLevel;
 
+// A position written as level rows, placed by the kernel's text grid.
 Puzzle Position(const std::vector<std::string>& rows) {
-    LevelText level;
-    level.height = static_cast<int>(rows.size());
+    int width = 0;
     for (const std::string& row : rows) {
-        level.width = std::max(level.width, static_cast<int>(row.size()));
+        width = std::max(width, static_cast<int>(row.size()));
     }
-    level.rows = rows;
-    return PuzzleFromLevel(level);
+    bp::kernel::Board board;
+    bp::kernel::PlaceRows(board, width, static_cast<int>(rows.size()), rows);
+    return PuzzleOf(board);
 }
 
 void ExpectReplays(const Puzzle& puzzle, const SolveResult& result) {

@@ -1,5 +1,6 @@
 // One level from a recipe and a seed.
 #include "tools/levels/LevelGenerator.h"
+#include "kernel/TileSize.h"
 
 #include <algorithm>
 #include <cmath>
@@ -46,7 +47,7 @@ std::optional<Room> Trimmed(Room room, std::vector<int>& holes, const RoomShape&
         useless[static_cast<std::size_t>(cell)] = graph.IsDead(cell) ? 1 : 0;
     }
     TrimFloor(room, useless, holes);
-    if (room.floorCount < shape.minFloorCells || TileSizeFor(room.width, room.height) != TileSizeFor(shape.width, shape.height) ||
+    if (room.floorCount < shape.minFloorCells || kernel::ChooseTileSize(room.width, room.height) != kernel::ChooseTileSize(shape.width, shape.height) ||
         !TidyOutline(room)) {
         return std::nullopt;
     }

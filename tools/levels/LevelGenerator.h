@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "tools/levels/LevelSetFile.h"
+#include "levels/LevelReader.h"
 #include "tools/levels/RoomBuilder.h"
 
 namespace bp::leveltools {
@@ -31,7 +31,7 @@ struct LevelRecipe {
 };
 
 struct DesignedLevel {
-    LevelText level;
+    levels::LevelRows level;
     std::string solution;  // LURD: the fewest pushes, then the fewest moves when proven
     int pushes = 0;
     int moves = 0;

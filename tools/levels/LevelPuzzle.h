@@ -6,7 +6,8 @@
 #include <vector>
 
 #include "solver/Puzzle.h"
-#include "tools/levels/LevelSetFile.h"
+#include "levels/LevelReader.h"
+#include "levels/LevelSetError.h"
 
 namespace bp::leveltools {
 
@@ -14,14 +15,13 @@ namespace bp::leveltools {
 using namespace bp::solver;
 
 
-// Places a level the way the game's reader does (character table, then the
-// four-ray rule that turns enclosed empty cells into floor). Only cells inside
-// the level's width and height take part. Throws LevelFileError when the level
-// has no keeper.
-Puzzle PuzzleFromLevel(const LevelText& level);
+// Places a level with the game's reader. Only cells inside the level's width and
+// height take part. Throws levels::LevelSetError as the reader does (no keeper, a
+// keeper beyond the width, a size beyond 40).
+Puzzle PuzzleFromLevel(const levels::LevelRows& level);
 
 // Writes the puzzle back as row texts of exactly `width` characters; `wall`
 // marks wall cells (everything neither floor nor wall is written as a space).
-LevelText LevelFromPuzzle(const Puzzle& puzzle, const std::vector<std::uint8_t>& wall);
+levels::LevelRows LevelFromPuzzle(const Puzzle& puzzle, const std::vector<std::uint8_t>& wall);
 
 }  // namespace bp::leveltools

@@ -51,42 +51,22 @@ LineMetrics MeasurePushLine(const std::vector<int>& balls, const std::vector<Pus
 LineMetrics MeasureLurd(const Puzzle& puzzle, const std::string& lurd) {
     LineMetrics metrics;
     BallTracker tracker(puzzle.balls);
-    std::vector<std::uint8_t> ball(kCellCount, 0);
     metrics.touched.assign(kCellCount, 0);
     for (int cell : puzzle.balls) {
-        ball[static_cast<std::size_t>(cell)] = 1;
         metrics.touched[static_cast<std::size_t>(cell)] = 1;
     }
     metrics.touched[static_cast<std::size_t>(puzzle.keeper)] = 1;
     std::set<int> visited{puzzle.keeper};
-    int keeper = puzzle.keeper;
-    for (char letter : lurd) {
-        const auto lower = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
-        const Direction* d = std::find_if(std::begin(kDirections), std::end(kDirections),
-                                          [&](const Direction& e) { return e.step == lower; });
-        if (d == std::end(kDirections)) {
-            break;
+    // The line is played by the game's rules and measured up to its first illegal move.
+    ReplayLurd(puzzle, lurd, [&](int keeper, int ballFrom, int ballTo) {
+        if (ballFrom >= 0) {
+            metrics.touched[static_cast<std::size_t>(ballTo)] = 1;
+            tracker.Pushed(ballFrom, ballTo, metrics);
         }
-        const int next = keeper + Offset(*d);
-        if (next < 0 || next >= kCellCount || !puzzle.floor[static_cast<std::size_t>(next)]) {
-            break;
-        }
-        if (ball[static_cast<std::size_t>(next)]) {
-            const int target = next + Offset(*d);
-            if (target < 0 || target >= kCellCount || !puzzle.floor[static_cast<std::size_t>(target)] ||
-                ball[static_cast<std::size_t>(target)]) {
-                break;
-            }
-            ball[static_cast<std::size_t>(next)] = 0;
-            ball[static_cast<std::size_t>(target)] = 1;
-            metrics.touched[static_cast<std::size_t>(target)] = 1;
-            tracker.Pushed(next, target, metrics);
-        }
-        keeper = next;
         visited.insert(keeper);
         metrics.touched[static_cast<std::size_t>(keeper)] = 1;
         ++metrics.moves;
-    }
+    });
     metrics.keeperCells = static_cast<int>(visited.size());
     return metrics;
 }

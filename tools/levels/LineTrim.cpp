@@ -1,5 +1,6 @@
 // Trimming a finished level down to the floor its line uses and a ring round it.
 #include "tools/levels/LineTrim.h"
+#include "kernel/TileSize.h"
 
 #include <algorithm>
 
@@ -38,7 +39,7 @@ Grid Near(const Puzzle& puzzle, const Grid& touched, int radius) {
     return near;
 }
 
-Room RoomOf(const LevelText& level, const Puzzle& puzzle) {
+Room RoomOf(const levels::LevelRows& level, const Puzzle& puzzle) {
     Room room;
     room.width = puzzle.width;
     room.height = puzzle.height;
@@ -91,7 +92,7 @@ bool Acceptable(const Room& room, const Limits& limits) {
     Room cropped = room;
     CropRoom(cropped);
     if (!TidyOutline(room) ||
-        (limits.tileSize != 0 && TileSizeFor(cropped.width, cropped.height) != limits.tileSize)) {
+        (limits.tileSize != 0 && kernel::ChooseTileSize(cropped.width, cropped.height) != limits.tileSize)) {
         return false;
     }
     const RoomMeasures measures = Measure(room, limits.start);
@@ -113,13 +114,13 @@ Room CutToLine(const Room& room, const Puzzle& puzzle, const Limits& limits) {
 
 }  // namespace
 
-std::optional<LevelText> TrimToLine(const LevelText& level, const std::string& lurd) {
+std::optional<levels::LevelRows> TrimToLine(const levels::LevelRows& level, const std::string& lurd) {
     const Puzzle puzzle = PuzzleFromLevel(level);
     const Grid touched = MeasureLurd(puzzle, lurd).touched;
     const Room room = RoomOf(level, puzzle);
     // A smaller board is drawn with larger tiles, which is welcome, except on
     // the boards made for the smallest tiles: the sets need some that large.
-    const int tileSize = TileSizeFor(level.width, level.height);
+    const int tileSize = kernel::ChooseTileSize(level.width, level.height);
     const RoomMeasures untrimmed = Measure(room, puzzle);
     const Limits limits{touched, puzzle, tileSize <= kSmallestTile ? tileSize : 0,
                         std::max(kMaxDeadShare, untrimmed.deadShare), untrimmed.lowerBound};
@@ -141,7 +142,7 @@ std::optional<LevelText> TrimToLine(const LevelText& level, const std::string& l
             result.hole[static_cast<std::size_t>(cell + shift)] = 1;
         }
     }
-    LevelText text = LevelFromPuzzle(result, trimmed.wall);
+    levels::LevelRows text = LevelFromPuzzle(result, trimmed.wall);
     // The trimmed level goes through the game's placement again and the line
     // must still play and solve it.
     const ReplayResult replay = ReplayLurd(PuzzleFromLevel(text), lurd);

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "tools/levels/LevelSetFile.h"
+#include "levels/LevelReader.h"
 
 namespace bp::leveltools {
 
@@ -17,6 +17,6 @@ namespace bp::leveltools {
 // plays; nothing when no cut does. Taking floor away removes lines but never
 // adds one, so a line with the fewest pushes and then the fewest moves keeps
 // both.
-std::optional<LevelText> TrimToLine(const LevelText& level, const std::string& lurd);
+std::optional<levels::LevelRows> TrimToLine(const levels::LevelRows& level, const std::string& lurd);
 
 }  // namespace bp::leveltools

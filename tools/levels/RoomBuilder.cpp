@@ -1,5 +1,6 @@
 // Room layouts for the level generator, laid from hand-drawn pieces.
 #include "tools/levels/RoomBuilder.h"
+#include "kernel/TileSize.h"
 
 #include <algorithm>
 #include <array>
@@ -233,16 +234,6 @@ bool Connected(const Grid& floor, int floorCount) {
 
 }  // namespace
 
-int TileSizeFor(int width, int height) {
-    if (width <= 18 && height <= 16)
-        return 24;
-    if (width <= 27 && height <= 19)
-        return 21;
-    if (width <= 33 && height <= 22)
-        return 18;
-    return 15;
-}
-
 bool TidyOutline(const Room& room) {
     auto wall = [&](int x, int y) { return x >= 1 && y >= 1 && Get(room.wall, x, y) != 0; };
     auto outside = [&](int x, int y) {
@@ -285,7 +276,7 @@ std::optional<Room> BuildRoom(const RoomShape& shape, Random& random) {
     Crop(room);
     // A crop that changes the tile size the game picks would move the level
     // out of the size class its set is made for.
-    if (TileSizeFor(room.width, room.height) != TileSizeFor(shape.width, shape.height) ||
+    if (kernel::ChooseTileSize(room.width, room.height) != kernel::ChooseTileSize(shape.width, shape.height) ||
         !TidyOutline(room)) {
         return std::nullopt;
     }

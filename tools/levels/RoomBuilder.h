@@ -29,8 +29,6 @@ struct Room {
     int floorCount = 0;
 };
 
-// The tile size in pixels the game draws a level of this size with.
-int TileSizeFor(int width, int height);
 
 // Returns nothing when this attempt gives a room too small, too large, too
 // open, or with an untidy outline.

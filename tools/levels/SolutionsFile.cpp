@@ -4,7 +4,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "tools/levels/LevelSetFile.h"
+#include <stdexcept>
 
 namespace bp::leveltools {
 
@@ -23,7 +23,7 @@ std::vector<StoredSolution> ParseSolutions(const std::string& text) {
         std::string proof;
         if (!(fields >> solution.level >> solution.pushes >> proof >> solution.lurd) ||
             (proof != "proven" && proof != "best")) {
-            throw LevelFileError("solutions line " + std::to_string(number) + " is not \"<level> <pushes> "
+            throw std::runtime_error("solutions line " + std::to_string(number) + " is not \"<level> <pushes> "
                                  "<proven|best> <LURD>\"");
         }
         solution.proven = proof == "proven";
@@ -35,7 +35,7 @@ std::vector<StoredSolution> ParseSolutions(const std::string& text) {
 std::vector<StoredSolution> ReadSolutionsFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
-        throw LevelFileError("cannot read " + path);
+        throw std::runtime_error("cannot read " + path);
     }
     std::ostringstream text;
     text << in.rdbuf();

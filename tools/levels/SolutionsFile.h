@@ -17,7 +17,7 @@ struct StoredSolution {
 
 std::string FormatSolutionLine(const StoredSolution& solution);
 
-// Throws LevelFileError naming the line that is not in the format.
+// Throws std::runtime_error naming the line that is not in the format.
 std::vector<StoredSolution> ParseSolutions(const std::string& text);
 std::vector<StoredSolution> ReadSolutionsFile(const std::string& path);
 

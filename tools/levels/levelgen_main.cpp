@@ -11,7 +11,9 @@
 #include "solver/PushRules.h"
 #include "solver/Solver.h"
 #include "tools/levels/LevelPuzzle.h"
-#include "tools/levels/LevelSetFile.h"
+#include "levels/LevelReader.h"
+#include "levels/LevelSetWriter.h"
+#include "players/AtomicFile.h"
 #include "tools/levels/LineTrim.h"
 #include "tools/levels/SetRecipes.h"
 #include "tools/levels/SolutionsFile.h"
@@ -82,7 +84,7 @@ int Generate(const SetRecipe& recipe, const std::string& levelsFolder, const std
         }
         const std::string what = recipe.name + ": recipe " + std::to_string(i + 1);
         Report(what.c_str(), *level, SecondsSince(began));
-        if (std::optional<LevelText> trimmed = TrimToLine(level->level, level->solution)) {
+        if (std::optional<bp::levels::LevelRows> trimmed = TrimToLine(level->level, level->solution)) {
             level->level = std::move(*trimmed);
         }
         designed.push_back(std::move(*level));
@@ -90,7 +92,7 @@ int Generate(const SetRecipe& recipe, const std::string& levelsFolder, const std
     // Lessons stay first; the rest goes from easier to harder.
     std::stable_sort(designed.begin() + static_cast<std::ptrdiff_t>(recipe.lessons), designed.end(),
                      [](const DesignedLevel& a, const DesignedLevel& b) { return a.score < b.score; });
-    LevelSet set{recipe.title, recipe.author, {}};
+    bp::levels::LevelSetContents set{recipe.title, recipe.author, {}};
     std::string solutions;
     std::string par = "# Fewest pushes that solve each level of " + recipe.name +
                       ": \"proven\" when no line with fewer exists.\n";
@@ -102,16 +104,16 @@ int Generate(const SetRecipe& recipe, const std::string& levelsFolder, const std
         solutions += FormatSolutionLine(stored) + "\n";
         par += std::to_string(stored.level) + " " + std::to_string(stored.pushes) + " proven\n";
     }
-    WriteFileAtomically(levelsFolder + "/" + recipe.name + ".slc", FormatLevelSet(set));
-    WriteFileAtomically(levelsFolder + "/" + recipe.name + ".par", par);
-    WriteFileAtomically(solutionsFolder + "/" + recipe.name + ".txt", solutions);
+    bp::players::WriteTextAtomically(levelsFolder + "/" + recipe.name + ".slc", bp::levels::FormatLevelSet(set));
+    bp::players::WriteTextAtomically(levelsFolder + "/" + recipe.name + ".par", par);
+    bp::players::WriteTextAtomically(solutionsFolder + "/" + recipe.name + ".txt", solutions);
     return 0;
 }
 
 // The last step of a rebuild, for sets made before it: every level is trimmed
 // to its stored line. The solver checks that the pushes and moves stay.
 int Trim(const std::string& setPath, const std::string& solutionsPath) {
-    LevelSet set = ReadLevelSetFile(setPath);
+    bp::levels::LevelSetContents set = bp::levels::ReadLevelSet(setPath);
     const std::vector<StoredSolution> solutions = ReadSolutionsFile(solutionsPath);
     if (solutions.size() != set.levels.size()) {
         std::fprintf(stderr, "ballpush-levelgen: %zu levels but %zu solutions\n", set.levels.size(),
@@ -119,7 +121,7 @@ int Trim(const std::string& setPath, const std::string& solutionsPath) {
         return 1;
     }
     for (std::size_t i = 0; i < set.levels.size(); ++i) {
-        const std::optional<LevelText> trimmed = TrimToLine(set.levels[i], solutions[i].lurd);
+        const std::optional<bp::levels::LevelRows> trimmed = TrimToLine(set.levels[i], solutions[i].lurd);
         if (!trimmed) {
             std::fprintf(stderr, "level %zu: kept as it is\n", i + 1);
             continue;
@@ -142,7 +144,7 @@ int Trim(const std::string& setPath, const std::string& solutionsPath) {
                      before.height, after.width, after.height, floorOf(before), floorOf(after));
         set.levels[i] = *trimmed;
     }
-    WriteFileAtomically(setPath, FormatLevelSet(set));
+    bp::players::WriteTextAtomically(setPath, bp::levels::FormatLevelSet(set));
     return 0;
 }
 

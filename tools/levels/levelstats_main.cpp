@@ -20,7 +20,9 @@
 #include "solver/PushGraph.h"
 #include "solver/PushRules.h"
 #include "tools/levels/LevelPuzzle.h"
-#include "tools/levels/LevelSetFile.h"
+#include "levels/LevelReader.h"
+#include "levels/LevelSetWriter.h"
+#include "players/AtomicFile.h"
 #include "tools/levels/LineMetrics.h"
 #include "tools/levels/SolutionsFile.h"
 #include "ui/Bitmap.h"
@@ -54,7 +56,7 @@ double Median(std::vector<double> values) {
     return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
-LevelRow Measure(const LevelText& level, const StoredSolution& solution) {
+LevelRow Measure(const bp::levels::LevelRows& level, const StoredSolution& solution) {
     const Puzzle puzzle = PuzzleFromLevel(level);
     const PushGraph graph(puzzle);
     MatchingBound bound(graph);
@@ -128,7 +130,7 @@ void DrawNumber(bp::ui::Bitmap& sheet, int left, int top, int number) {
 }
 
 void DrawLevel(bp::ui::Bitmap& sheet, const bp::ui::Bitmap& tiles, int tile, int left, int top,
-               const LevelText& level) {
+               const bp::levels::LevelRows& level) {
     const Puzzle puzzle = PuzzleFromLevel(level);
     auto copyTile = [&](int index, int x, int y) {
         for (int py = 0; py < tile; ++py) {
@@ -159,14 +161,14 @@ void DrawLevel(bp::ui::Bitmap& sheet, const bp::ui::Bitmap& tiles, int tile, int
     }
 }
 
-void WriteSheet(const LevelSet& set, const std::string& tilesPath, const std::string& outPath) {
+void WriteSheet(const bp::levels::LevelSetContents& set, const std::string& tilesPath, const std::string& outPath) {
     std::ifstream in(tilesPath, std::ios::binary);
     const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     const bp::ui::Bitmap tiles = bp::ui::DecodeJpeg(bytes);
     const int tile = tiles.Height();
     int cellWidth = 0;
     int cellHeight = 0;
-    for (const LevelText& level : set.levels) {
+    for (const bp::levels::LevelRows& level : set.levels) {
         cellWidth = std::max(cellWidth, level.width * tile);
         cellHeight = std::max(cellHeight, level.height * tile);
     }
@@ -182,7 +184,7 @@ void WriteSheet(const LevelSet& set, const std::string& tilesPath, const std::st
         const int left = kGap + (i % kColumns) * boxWidth;
         const int top = kGap + (i / kColumns) * boxHeight;
         DrawNumber(sheet, left, top, i + 1);
-        const LevelText& level = set.levels[static_cast<std::size_t>(i)];
+        const bp::levels::LevelRows& level = set.levels[static_cast<std::size_t>(i)];
         DrawLevel(sheet, tiles, tile, left + (cellWidth - level.width * tile) / 2, top + kLabel, level);
     }
     std::string ppm = "P6\n" + std::to_string(sheet.Width()) + " " + std::to_string(sheet.Height()) + "\n255\n";
@@ -190,7 +192,7 @@ void WriteSheet(const LevelSet& set, const std::string& tilesPath, const std::st
         const std::uint8_t* row = sheet.Row(y);
         ppm.append(reinterpret_cast<const char*>(row), static_cast<std::size_t>(sheet.Width()) * 3);
     }
-    WriteFileAtomically(outPath, ppm);
+    bp::players::WriteTextAtomically(outPath, ppm);
 }
 
 }  // namespace
@@ -201,7 +203,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     try {
-        const LevelSet set = ReadLevelSetFile(argv[1]);
+        const bp::levels::LevelSetContents set = bp::levels::ReadLevelSet(argv[1]);
         const std::vector<StoredSolution> solutions = ReadSolutionsFile(argv[2]);
         if (solutions.size() != set.levels.size()) {
             std::fprintf(stderr, "ballpush-levelstats: %zu levels but %zu solutions\n", set.levels.size(),

@@ -8,7 +8,7 @@
 #include "solver/PushRules.h"
 #include "solver/Solver.h"
 #include "tools/levels/LevelPuzzle.h"
-#include "tools/levels/LevelSetFile.h"
+#include "levels/LevelReader.h"
 
 namespace {
 
@@ -53,7 +53,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     try {
-        const LevelSet set = ReadLevelSetFile(argv[1]);
+        const bp::levels::LevelSetContents set = bp::levels::ReadLevelSet(argv[1]);
         const auto number = static_cast<std::size_t>(levelValue);
         if (number > set.levels.size()) {
             std::fprintf(stderr, "ballpush-solve: the set has %zu levels\n", set.levels.size());

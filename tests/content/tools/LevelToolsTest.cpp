@@ -5,10 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "kernel/TileSize.h"
+#include "levels/LevelReader.h"
+#include "levels/LevelSetError.h"
+#include "levels/LevelSetWriter.h"
 #include "solver/PushRules.h"
 #include "tools/levels/LevelGenerator.h"
 #include "tools/levels/LevelPuzzle.h"
-#include "tools/levels/LevelSetFile.h"
 #include "tools/levels/LineMetrics.h"
 #include "tools/levels/LineTrim.h"
 #include "tools/levels/RoomBuilder.h"
@@ -17,6 +20,9 @@
 namespace {
 
 using namespace bp::leveltools;
+namespace levels = bp::levels;
+namespace kernel = bp::kernel;
+using bp::levels::kLevelSetHeader;
 
 std::string SetText(const std::string& levelLine, const std::vector<std::string>& rows) {
     std::string text = std::string(kLevelSetHeader) + "\n<LevelSet>\n<Title>Test set</Title>\n";
@@ -27,8 +33,8 @@ std::string SetText(const std::string& levelLine, const std::vector<std::string>
     return text + "</Level>\n</LevelCollection>\n";
 }
 
-LevelText Level(const std::vector<std::string>& rows) {
-    LevelText level;
+levels::LevelRows Level(const std::vector<std::string>& rows) {
+    levels::LevelRows level;
     level.height = static_cast<int>(rows.size());
     level.width = static_cast<int>(rows.front().size());
     level.rows = rows;
@@ -42,7 +48,7 @@ TEST(LevelSetFileTest, ReadsTitleAuthorAndRowsWhateverTheLineEnds) {
         for (char c : text) {
             converted += c == '\n' ? std::string(lineEnd) : std::string(1, c);
         }
-        const LevelSet set = ParseLevelSet(converted);
+        const levels::LevelSetContents set = levels::ParseLevelSet(converted);
         EXPECT_EQ(set.title, "Test set");
         EXPECT_EQ(set.author, "tester");
         ASSERT_EQ(set.levels.size(), 1u);
@@ -68,15 +74,15 @@ TEST(LevelSetFileTest, RefusesWhatTheGameCannotPlace) {
         {"no title", std::string(kLevelSetHeader) + "\nCopyright=\"a\"\n"},
     };
     for (const auto& bad : cases) {
-        EXPECT_THROW(ParseLevelSet(bad.text), LevelFileError) << bad.what;
+        EXPECT_THROW(levels::ParseLevelSet(bad.text), levels::LevelSetError) << bad.what;
     }
 }
 
 TEST(LevelSetFileTest, FormattedSetReadsBackUnchanged) {
-    LevelSet set{
+    levels::LevelSetContents set{
         "Round trip", "ballpush team", {Level({"#####", "#@$.#", "#####"}), Level({" ### ", "##@$.#"})}};
     set.levels[1].width = 6;
-    const LevelSet reread = ParseLevelSet(FormatLevelSet(set));
+    const levels::LevelSetContents reread = levels::ParseLevelSet(levels::FormatLevelSet(set));
     EXPECT_EQ(reread.title, set.title);
     EXPECT_EQ(reread.author, set.author);
     ASSERT_EQ(reread.levels.size(), 2u);
@@ -95,7 +101,7 @@ TEST(PuzzleTest, PlacesFloorByTheRayRule) {
     EXPECT_TRUE(puzzle.floor[static_cast<std::size_t>(CellAt(6, 2))]);
     EXPECT_EQ(puzzle.balls, std::vector<int>{CellAt(4, 2)});
     EXPECT_EQ(puzzle.HoleCount(), 1);
-    EXPECT_THROW(PuzzleFromLevel(Level({"#####", "# $.#", "#####"})), LevelFileError);
+    EXPECT_THROW(PuzzleFromLevel(Level({"#####", "# $.#", "#####"})), levels::LevelSetError);
 }
 
 // The game's bounds are lopsided; levels open at the edge show it.
@@ -115,7 +121,7 @@ TEST(PushRulesTest, ReplayFollowsTheGamesEdgeBounds) {
         {"step letter into a ball", {"#####", "#.$@#", "#####"}, "l", false},
     };
     for (const auto& c : cases) {
-        LevelText level = Level(c.rows);
+        levels::LevelRows level = Level(c.rows);
         for (const std::string& row : c.rows) {
             level.width = std::max(level.width, static_cast<int>(row.size()));
         }
@@ -166,7 +172,7 @@ TEST(RoomBuilderTest, RoomsAreConnectedAndTidy) {
         }
         ++built;
         EXPECT_TRUE(TidyOutline(*room));
-        EXPECT_EQ(TileSizeFor(room->width, room->height), TileSizeFor(shape.width, shape.height));
+        EXPECT_EQ(kernel::ChooseTileSize(room->width, room->height), kernel::ChooseTileSize(shape.width, shape.height));
         std::vector<int> queue;
         std::vector<std::uint8_t> seen(kCellCount, 0);
         for (int cell = 0; cell < kCellCount && queue.empty(); ++cell) {
@@ -210,16 +216,16 @@ TEST(LineMetricsTest, CountsBallChangesRerunsAndTheKeepersCells) {
 // A hall the line never enters is cut away; the keeper, balls and holes move
 // with the crop and the line still solves the smaller room.
 TEST(LineTrimTest, CutsFloorTheLineNeverComesNear) {
-    const LevelText level =
+    const levels::LevelRows level =
         Level({"###########", "#@$  .    #", "#######   #", "      #   #", "      #####"});
-    const std::optional<LevelText> trimmed = TrimToLine(level, "RRR");
+    const std::optional<levels::LevelRows> trimmed = TrimToLine(level, "RRR");
     ASSERT_TRUE(trimmed.has_value());
     EXPECT_EQ(trimmed->rows, (std::vector<std::string>{"#######", "#@$  .#", "#######"}));
     const ReplayResult replay = ReplayLurd(PuzzleFromLevel(*trimmed), "RRR");
     EXPECT_TRUE(replay.legal && replay.solved);
 
     // Nothing to cut when the line walks the whole room.
-    const LevelText small = Level({"######", "#@$ .#", "######"});
+    const levels::LevelRows small = Level({"######", "#@$ .#", "######"});
     EXPECT_FALSE(TrimToLine(small, "RR").has_value());
 }
 
@@ -229,7 +235,7 @@ TEST(LineTrimTest, CutsFloorTheLineNeverComesNear) {
 TEST(LineTrimTest, ShippedRoomsAreAlreadyCutToTheirLines) {
     for (const char* name : {"Tervasol1-1", "Cellars", "Galleries"}) {
         const std::string source = BALLPUSH_SOURCE_DIR;
-        const LevelSet set = ReadLevelSetFile(source + "/data/Levels/" + name + ".slc");
+        const levels::LevelSetContents set = levels::ReadLevelSet(source + "/data/Levels/" + name + ".slc");
         const std::vector<StoredSolution> lines =
             ReadSolutionsFile(source + "/tools/levels/solutions/" + name + ".txt");
         ASSERT_EQ(set.levels.size(), lines.size()) << name;
@@ -250,7 +256,7 @@ TEST(SolutionsFileTest, ReadsWhatItWritesAndNamesABadLine) {
     EXPECT_EQ(read[1].lurd, "dL");
     EXPECT_FALSE(read[1].proven);
     for (const char* bad : {"1 rrUU", "1 12 maybe rr", "x 12 proven rr"}) {
-        EXPECT_THROW(ParseSolutions(std::string(bad) + "\n"), LevelFileError) << bad;
+        EXPECT_THROW(ParseSolutions(std::string(bad) + "\n"), std::runtime_error) << bad;
     }
 }
 

@@ -89,7 +89,7 @@ void LevelSet(std::span<const std::uint8_t> data) {
     const std::int32_t level = data.empty() ? 1 : 1 + (data[0] & 0x03);
     const bool readHeader = data.empty() || (data[0] & 0x80) == 0;
     const std::string path = TheScratch().Write("Levels/Fuzz.slc", data.empty() ? data : data.subspan(1));
-    core::Board board;
+    kernel::Board board;
     levels::LevelSet set;
     std::int32_t count = 0;
     levels::LoadOutcome outcome = levels::LoadOutcome::Ignored;
@@ -101,13 +101,13 @@ void LevelSet(std::span<const std::uint8_t> data) {
     if (outcome != levels::LoadOutcome::Placed) {
         return;
     }
-    Require(board.width >= 1 && board.width <= core::kGridSize, "level width");
-    Require(board.height >= 1 && board.height <= core::kGridSize, "level height");
+    Require(board.width >= 1 && board.width <= kernel::kGridSize, "level width");
+    Require(board.height >= 1 && board.height <= kernel::kGridSize, "level height");
     Require(board.keeper.x >= 1 && board.keeper.x <= board.width, "keeper column inside the width");
     Require(board.keeper.y >= 1 && board.keeper.y <= board.height, "keeper row inside the height");
-    Require(board.Code(board.keeper) == core::CellCode::Keeper, "keeper cell");
-    for (const core::Direction d :
-         {core::Direction::Left, core::Direction::Up, core::Direction::Right, core::Direction::Down}) {
+    Require(board.Code(board.keeper) == kernel::CellCode::Keeper, "keeper cell");
+    for (const kernel::Direction d :
+         {kernel::Direction::Left, kernel::Direction::Up, kernel::Direction::Right, kernel::Direction::Down}) {
         (void)core::CanMove(board, d);
     }
 }

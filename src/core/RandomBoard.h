@@ -5,7 +5,7 @@
 
 #include "core/Game.h"
 
-namespace bp::levels {
+namespace bp::core {
 
 // Draws one of levels 1 to levelCount - 1 of the set in play (level 1 for sets of one or two levels),
 // reading the set's header first when none has been read yet, and starts it in anonymous play under the
@@ -18,4 +18,4 @@ void RandomBoard(core::Game& game);
 // The name anonymous play shows in the given interface language.
 const char* AnonymousName(std::int32_t language);
 
-}  // namespace bp::levels
+}  // namespace bp::core

@@ -1,5 +1,5 @@
 // Drawing and starting a random level of the current set.
-#include "levels/RandomBoard.h"
+#include "core/RandomBoard.h"
 
 #include <algorithm>
 #include <chrono>
@@ -9,7 +9,7 @@
 #include "levels/LevelReader.h"
 #include "levels/LevelSetError.h"
 
-namespace bp::levels {
+namespace bp::core {
 
 const char* AnonymousName(std::int32_t language) {
     return language == 0 ? "Anonim" : "Anonimus";
@@ -25,20 +25,20 @@ bool ReadHeaderIfNeeded(core::Game& game) {
     }
     const players::Settings& settings = game.settings;
     if (!players::IsSafeLevelSetName(settings.LevelSetName())) {
-        throw LevelSetError("Cannot open level set file " + settings.LevelSetPath() + ": the set name \"" +
+        throw levels::LevelSetError("Cannot open level set file " + settings.LevelSetPath() + ": the set name \"" +
                             settings.LevelSetName() + "\" is not a file name");
     }
-    core::Board board = game.board;
-    LevelSet set = game.levelSet;
+    kernel::Board board = game.board;
+    levels::LevelSet set = game.levelSet;
     std::int32_t levelCount = 0;
-    const LoadOutcome outcome = LoadLevel(settings.LevelSetPath(), 1, true, {board, set, levelCount});
+    const levels::LoadOutcome outcome = levels::LoadLevel(settings.LevelSetPath(), 1, true, {board, set, levelCount});
     if (levelCount == 0) {
         return false;
     }
     game.board = board;
     game.levelSet = std::move(set);
     game.state.levelCount = levelCount;
-    if (outcome != LoadOutcome::Ignored) {
+    if (outcome != levels::LoadOutcome::Ignored) {
         game.host.ShowLevelInfo();
     }
     return true;
@@ -66,4 +66,4 @@ void RandomBoard(core::Game& game) {
         game, static_cast<std::uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(now).count()));
 }
 
-}  // namespace bp::levels
+}  // namespace bp::core

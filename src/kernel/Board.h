@@ -5,9 +5,9 @@
 #include <array>
 #include <cstdint>
 
-#include "core/CellPos.h"
+#include "kernel/CellPos.h"
 
-namespace bp::core {
+namespace bp::kernel {
 
 enum class CellCode : std::uint8_t {
     Outside = 0,
@@ -66,4 +66,4 @@ struct Board {
     friend bool operator==(const Board&, const Board&) = default;
 };
 
-}  // namespace bp::core
+}  // namespace bp::kernel

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-namespace bp::core {
+namespace bp::kernel {
 
 struct CellPos {
     std::int32_t x = 0;
@@ -15,4 +15,4 @@ struct CellPos {
 // The ball fields of a step that pushed nothing.
 inline constexpr CellPos kNoCell{-1, -1};
 
-}  // namespace bp::core
+}  // namespace bp::kernel

@@ -6,9 +6,9 @@
 
 #include "core/LevelFlow.h"
 #include "core/TestSupport.h"
-#include "levels/RandomBoard.h"
+#include "core/RandomBoard.h"
 
-namespace bp::levels {
+namespace bp::core {
 namespace {
 
 std::vector<std::vector<std::string>> NumberedLevels(int count) {
@@ -77,7 +77,7 @@ TEST_F(RandomBoardTest, FirstUseReadsTheHeaderAndPlaysAnonymously) {
 TEST_F(RandomBoardTest, RestartReplaysTheDrawnLevel) {
     UseSet(10);
     RandomBoard(game, 3);
-    const core::Board drawn = game.board;
+    const kernel::Board drawn = game.board;
     core::StartLevel(game, false);
     EXPECT_EQ(game.board, drawn);
 }
@@ -90,7 +90,7 @@ TEST_F(RandomBoardTest, SetWithoutLevelsChangesNothing) {
         game.board = testing::BoardFromRows({"####", "#@.#", "####"});
         game.state.currentLevel = 5;
         game.state.anonymousMode = false;
-        const core::Board before = game.board;
+        const kernel::Board before = game.board;
         host.calls.clear();
         RandomBoard(game, 1);
         EXPECT_EQ(game.board, before) << name;
@@ -103,4 +103,4 @@ TEST_F(RandomBoardTest, SetWithoutLevelsChangesNothing) {
 }
 
 }  // namespace
-}  // namespace bp::levels
+}  // namespace bp::core
