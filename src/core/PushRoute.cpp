@@ -9,8 +9,8 @@
 #include <tuple>
 
 #include "core/MoveGuard.h"
-#include "kernel/CellIndex.h"
 #include "core/Walk.h"
+#include "kernel/CellIndex.h"
 
 namespace bp::core {
 

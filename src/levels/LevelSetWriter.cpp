@@ -17,8 +17,8 @@ std::string FormatLevelSet(const LevelSetContents& set) {
     out << kLevelSetHeader << "\n";
     out << "<LevelSet>\n";
     out << "  <Title>" << set.title << "</Title>\n";
-    out << "  <LevelCollection Copyright=\"" << set.author << "\" MaxWidth=\"" << maxWidth << "\" MaxHeight=\""
-        << maxHeight << "\">\n";
+    out << "  <LevelCollection Copyright=\"" << set.author << "\" MaxWidth=\"" << maxWidth
+        << "\" MaxHeight=\"" << maxHeight << "\">\n";
     for (std::size_t n = 0; n < set.levels.size(); ++n) {
         const LevelRows& level = set.levels[n];
         out << "    <Level Id=\"" << (n + 1) << "\" Width=\"" << level.width << "\" Height=\"" << level.height

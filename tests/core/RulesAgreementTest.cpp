@@ -91,7 +91,8 @@ std::vector<CellPos> KeyReach(const Board& board) {
             probe.SetCode(board.keeper, board.VacatedCode(board.keeper));
             const MoveCheck check = CanMove(probe, d);
             const CellPos next = Neighbour(reached[i], d);
-            if (check.allowed && !check.push && std::find(reached.begin(), reached.end(), next) == reached.end()) {
+            if (check.allowed && !check.push &&
+                std::find(reached.begin(), reached.end(), next) == reached.end()) {
                 reached.push_back(next);
             }
         }

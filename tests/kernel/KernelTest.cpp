@@ -75,11 +75,7 @@ TEST(TileSize, LargestSizeThatFits) {
 
 TEST(TextGrid, RowsPlaceAndReadBack) {
     const std::vector<std::string> rows{
-        "  #####  ",
-        "###   ###",
-        "#  $*.  #",
-        "# @  +  #",
-        "#########",
+        "  #####  ", "###   ###", "#  $*.  #", "# @  +  #", "#########",
     };
     Board board;
     const PlacedRows placed = PlaceRows(board, 9, 5, rows);
@@ -97,7 +93,7 @@ TEST(TextGrid, OtherCharactersAndOverlongRowsStayOutside) {
     Board board;
     PlaceRows(board, 3, 2, {"#x#" + std::string(40, '#'), "###", "###"});
     EXPECT_EQ(board.Code({2, 1}), CellCode::Outside);
-    EXPECT_EQ(board.Code({40, 1}), CellCode::Wall);  // placed up to the grid's edge, not beyond
+    EXPECT_EQ(board.Code({40, 1}), CellCode::Wall);    // placed up to the grid's edge, not beyond
     EXPECT_EQ(board.Code({1, 3}), CellCode::Outside);  // rows past the height are not placed
     EXPECT_FALSE(IsGridChar('x'));
     EXPECT_TRUE(IsGridChar(' '));
