@@ -1,6 +1,7 @@
-// The main window's key table. The order of the checks matters: arrows first (they belong to the board
-// unless the long menu is open), then Enter/Esc for the panels, the Alt shortcuts, Backspace and F1, and
-// last the game's own additions: Ctrl+Z (a second undo key), Ctrl+Y and Ctrl+Shift+Z (redo), F2 (the
+// The main window's key table. The order of the checks matters: a running replay and the records view
+// take every key; then the arrows (they belong to the board unless the long menu is open), Esc for a
+// running hint and H for a new one, Enter/Esc for the panels, the Alt shortcuts, Backspace and F1, and
+// last the game's other additions: Ctrl+Z (a second undo key), Ctrl+Y and Ctrl+Shift+Z (redo), F2 (the
 // records view) and F3 (the replay of the best line).
 #include "core/KeyMap.h"
 
@@ -16,6 +17,7 @@ constexpr std::uint16_t kDown = 40;
 constexpr std::uint16_t kF1 = 112;
 constexpr std::uint16_t kF2 = 113;
 constexpr std::uint16_t kF3 = 114;
+constexpr std::uint16_t kLetterH = 'H';
 
 bool MayPlay(const KeyContext& c) {
     return c.playAllowed && !c.moveInProgress;
@@ -57,11 +59,13 @@ KeyAction AltShortcut(std::uint16_t key, const KeyContext& c) {
     }
 }
 
-}  // namespace
+bool AnythingOverTheBoard(const KeyContext& c) {
+    return c.menuVisible || c.newPlayerVisible || c.continueVisible || c.settingsVisible;
+}
 
 KeyDecision MapAddedKey(std::uint16_t key, KeyModifiers m, const KeyContext& c) {
     // All of them act on the board or over it, so none acts while the menu or a panel lies over it.
-    if (c.menuVisible || c.newPlayerVisible || c.continueVisible || c.settingsVisible) {
+    if (AnythingOverTheBoard(c)) {
         return {};
     }
     const bool onlyCtrl = m.ctrl && !m.alt && !m.shift;
@@ -81,12 +85,27 @@ KeyDecision MapAddedKey(std::uint16_t key, KeyModifiers m, const KeyContext& c) 
     return {};
 }
 
+}  // namespace
+
 KeyDecision MapKey(std::uint16_t key, KeyModifiers modifiers, const KeyContext& context) {
+    if (context.replayRunning) {
+        return {KeyAction::StopReplay, std::nullopt, true};
+    }
+    if (context.recordsViewOpen && !context.menuVisible) {
+        return {KeyAction::RecordsViewKey, std::nullopt, true};
+    }
     if (const auto direction = DirectionFromKey(key); direction && !context.menuVisible) {
         if (MayPlay(context)) {
             return {KeyAction::Move, direction, true};
         }
         return {KeyAction::None, std::nullopt, true};
+    }
+    if (key == kEscape && context.hintRunning) {
+        return {KeyAction::CancelHint, std::nullopt, true};
+    }
+    const bool noModifier = !modifiers.shift && !modifiers.alt && !modifiers.ctrl;
+    if (key == kLetterH && noModifier && !AnythingOverTheBoard(context)) {
+        return {KeyAction::Hint, std::nullopt, true};
     }
     if (key == kEnter || key == kEscape || key == kUp || key == kDown) {
         return PanelKey(key, context);
@@ -97,7 +116,9 @@ KeyDecision MapKey(std::uint16_t key, KeyModifiers modifiers, const KeyContext& 
         }
     }
     if (key == kBackspace) {
-        return {MayPlay(context) ? KeyAction::TakeBack : KeyAction::None, std::nullopt, false};
+        // Backspace belongs to an edit box that has the focus (the new player's name), not to the game.
+        const bool takeBack = MayPlay(context) && !context.editingText;
+        return {takeBack ? KeyAction::TakeBack : KeyAction::None, std::nullopt, false};
     }
     if (key == kF1) {
         return {KeyAction::Help, std::nullopt, false};

@@ -1,6 +1,6 @@
 // What a key press in the main window means, decided without the window: from the key, the modifiers
-// held, which of the menu and panels are open, and the play flags. The window's key handler asks this,
-// carries out the action, and consumes the key when told to.
+// held, which of the menu, panels and views are open, and the play flags. This is the window's one key
+// table: its key handler asks it, carries out the action, and consumes the key when told to.
 #pragma once
 
 #include <cstdint>
@@ -24,6 +24,10 @@ struct KeyContext {
     bool playAllowed = false;
     bool moveInProgress = false;
     bool musicOn = false;
+    bool replayRunning = false;    // a replay of a best line is being played
+    bool recordsViewOpen = false;  // the records view is shown
+    bool hintRunning = false;      // a hint is being looked for
+    bool editingText = false;      // an edit box with the focus takes typed keys
 };
 
 enum class KeyAction {
@@ -40,9 +44,13 @@ enum class KeyAction {
     Restart,   // StartLevel(false)
     TakeBack,  // TakeBackMove
     Help,
-    Redo,     // RedoNextMove
-    Records,  // open the records view
-    Replay,   // ReplayBest
+    Redo,            // RedoNextMove
+    Records,         // open the records view
+    Replay,          // ReplayBest
+    StopReplay,      // any key stops a running replay
+    RecordsViewKey,  // the records view handles the key itself
+    CancelHint,      // Esc while a hint is looked for
+    Hint,            // H: look for the next push
 };
 
 struct KeyDecision {
@@ -54,9 +62,5 @@ struct KeyDecision {
 };
 
 KeyDecision MapKey(std::uint16_t key, KeyModifiers modifiers, const KeyContext& context);
-
-// The keys the game added to the original table (Ctrl+Z, Ctrl+Y, Ctrl+Shift+Z, F2, F3), which MapKey
-// reaches last: what they mean on their own.
-KeyDecision MapAddedKey(std::uint16_t key, KeyModifiers modifiers, const KeyContext& context);
 
 }  // namespace bp::core

@@ -1,5 +1,7 @@
-// The main window's keyboard: every key is seen here before the focused control.
+// The main window's keyboard: every key is seen here before the focused control. What a key means is
+// decided by the game's one key table (core::MapKey); this carries the decision out.
 #include "core/Journal.h"
+#include "core/KeyMap.h"
 #include "core/LevelFlow.h"
 #include "core/Moves.h"
 #include "core/Replay.h"
@@ -7,107 +9,100 @@
 
 namespace bp::shell {
 
-namespace {
-
-bool OnlyAlt(ui::ShiftState shift) {
-    return shift.Keys() == ui::ShiftState(ui::Shift::Alt);
+core::KeyContext TFGlowny::KeyContextNow() const {
+    const core::GameState& state = game_.state;
+    const ui::Control* focus = FGlowny.FocusedControl();
+    core::KeyContext context;
+    context.menuVisible = PMenuDlugie.Visible();
+    context.newPlayerVisible = PNowyGracz.Visible();
+    context.continueVisible = PKontynuacja.Visible();
+    context.settingsVisible = PUstawienia.Visible();
+    context.playAllowed = state.playAllowed;
+    context.moveInProgress = state.moveInProgress;
+    context.musicOn = game_.settings.MusicOn;
+    context.replayRunning = game_.replay.running;
+    context.recordsViewOpen = PRekordy.Visible();
+    context.hintRunning = assistant_.HintRunning();
+    context.editingText = focus != nullptr && focus->Showing() && focus->WantsTextInput();
+    return context;
 }
 
-}  // namespace
-
 void TFGlowny::FormKeyDown(std::uint16_t& key, ui::ShiftState shift) {
-    const std::uint16_t code = key;
-    core::GameState& state = game_.state;
-
-    // A replay stops at any key; the records view, while nothing lies over it, takes every key.
-    if (game_.replay.running) {
-        key = 0;
-        core::StopReplay(game_);
-        return;
-    }
-    if (PRekordy.Visible() && !PMenuDlugie.Visible()) {
+    const ui::ShiftState keys = shift.Keys();
+    const core::KeyModifiers modifiers{keys.Has(ui::Shift::Shift), keys.Has(ui::Shift::Alt),
+                                       keys.Has(ui::Shift::Ctrl)};
+    const core::KeyDecision decision = core::MapKey(key, modifiers, KeyContextNow());
+    if (decision.action == core::KeyAction::RecordsViewKey) {
         RecordsViewKeyDown(key);
         return;
     }
-
-    if (const auto direction = kernel::DirectionFromKey(code); direction && !PMenuDlugie.Visible()) {
+    if (decision.consume) {
         key = 0;
-        if (state.playAllowed && !state.moveInProgress) {
-            core::KeyMove(game_, *direction);
-        }
-        return;
     }
+    RunKeyAction(decision);
+}
 
-    if (code == ui::vk::kEscape && assistant_.HintRunning()) {
-        key = 0;
-        assistant_.CancelHint();
-        return;
-    }
-    if (code == ui::vk::Letter('H') && shift.Keys() == ui::ShiftState() && !PMenuDlugie.Visible() &&
-        !PNowyGracz.Visible() && !PUstawienia.Visible() && !PKontynuacja.Visible()) {
-        key = 0;
-        assistant_.StartHint();
-        return;
-    }
-
-    if (code == ui::vk::kReturn || code == ui::vk::kEscape || code == ui::vk::kUp || code == ui::vk::kDown) {
-        if (code == ui::vk::kReturn) {
-            // Only the first visible panel in this order takes the Enter.
-            if (PKontynuacja.Visible()) {
-                key = 0;
-                PickFromContinuationList({});
-            } else if (PUstawienia.Visible()) {
-                key = 0;
-                ApplySettings();
-            } else if (PNowyGracz.Visible()) {
-                key = 0;
-                BWprowadzNowyGraczClick();
-            }
-        } else if (code == ui::vk::kEscape && (PNowyGracz.Visible() || PUstawienia.Visible() ||
-                                               PKontynuacja.Visible() || PMenuDlugie.Visible())) {
-            key = 0;
+void TFGlowny::RunKeyAction(const core::KeyDecision& decision) {
+    switch (decision.action) {
+        case core::KeyAction::None:
+        case core::KeyAction::RecordsViewKey:
+            break;
+        case core::KeyAction::Move:
+            core::KeyMove(game_, *decision.direction);
+            break;
+        case core::KeyAction::StopReplay:
+            core::StopReplay(game_);
+            break;
+        case core::KeyAction::CancelHint:
+            assistant_.CancelHint();
+            break;
+        case core::KeyAction::Hint:
+            assistant_.StartHint();
+            break;
+        case core::KeyAction::ContinuePlayer:
+            PickFromContinuationList({});
+            break;
+        case core::KeyAction::ApplySettings:
+            ApplySettings();
+            break;
+        case core::KeyAction::ConfirmNewPlayer:
+            BWprowadzNowyGraczClick();
+            break;
+        case core::KeyAction::CloseMenuAndPanels:
             PMenuDlugie.Hide();
             HideSubPanelsAndRedraw();
-        }
-        return;
+            break;
+        case core::KeyAction::ToggleEffects:
+            game_.settings.EffectsOn = !game_.settings.EffectsOn;
+            break;
+        case core::KeyAction::ToggleMusic:
+            sound_.ToggleMusic(game_.settings.MusicOn);
+            break;
+        case core::KeyAction::NextTrack:
+            sound_.NextTrack(true);
+            break;
+        case core::KeyAction::Quit:
+            app_.Terminate();
+            break;
+        case core::KeyAction::Restart:
+            core::StartLevel(game_, false);
+            break;
+        case core::KeyAction::TakeBack:
+            core::TakeBackMove(game_);
+            break;
+        case core::KeyAction::Help:
+            ShowHelp();
+            break;
+        case core::KeyAction::Redo:
+            core::RedoNextMove(game_);
+            break;
+        case core::KeyAction::Records:
+            OpenRecordsView();
+            break;
+        case core::KeyAction::Replay:
+            core::ReplayBest(game_);
+            break;
     }
-
-    if (OnlyAlt(shift)) {
-        switch (code) {
-            case ui::vk::Letter('E'):
-                game_.settings.EffectsOn = !game_.settings.EffectsOn;
-                break;
-            case ui::vk::Letter('M'):
-                sound_.ToggleMusic(game_.settings.MusicOn);
-                break;
-            case ui::vk::Letter('N'):
-                if (game_.settings.MusicOn) {
-                    sound_.NextTrack(true);
-                }
-                break;
-            case ui::vk::Letter('X'):
-                app_.Terminate();
-                break;
-            case ui::vk::Letter('R'):
-                if (state.playAllowed && !state.moveInProgress) {
-                    core::StartLevel(game_, false);
-                }
-                break;
-            default:
-                break;
-        }
-    }
-
-    // Backspace belongs to an edit box that has the focus (the new player's name), not to the game.
-    const ui::Control* focus = FGlowny.FocusedControl();
-    const bool editing = focus != nullptr && focus->Showing() && focus->WantsTextInput();
-    if (code == ui::vk::kBack && !editing) {
-        core::TakeBackMove(game_);
-    }
-    if (code == ui::vk::kF1) {
-        ShowHelp();
-    }
-    AddedKeyDown(code, shift);
 }
 
 }  // namespace bp::shell

@@ -108,30 +108,4 @@ void TFGlowny::RecordsViewKeyDown(std::uint16_t& key) {
     }
 }
 
-void TFGlowny::AddedKeyDown(std::uint16_t key, ui::ShiftState shift) {
-    const ui::ShiftState keys = shift.Keys();
-    const core::KeyModifiers modifiers{keys.Has(ui::Shift::Shift), keys.Has(ui::Shift::Alt),
-                                       keys.Has(ui::Shift::Ctrl)};
-    const core::GameState& state = game_.state;
-    const core::KeyContext context{PMenuDlugie.Visible(), PNowyGracz.Visible(), PKontynuacja.Visible(),
-                                   PUstawienia.Visible(), state.playAllowed,    state.moveInProgress,
-                                   game_.settings.MusicOn};
-    switch (core::MapAddedKey(key, modifiers, context).action) {
-        case core::KeyAction::TakeBack:
-            core::TakeBackMove(game_);
-            break;
-        case core::KeyAction::Redo:
-            core::RedoNextMove(game_);
-            break;
-        case core::KeyAction::Records:
-            OpenRecordsView();
-            break;
-        case core::KeyAction::Replay:
-            core::ReplayBest(game_);
-            break;
-        default:
-            break;
-    }
-}
-
 }  // namespace bp::shell

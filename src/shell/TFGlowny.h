@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/KeyMap.h"
 #include "core/Game.h"
 #include "core/Host.h"
 #include "render/BoardRenderer.h"
@@ -148,7 +149,8 @@ class TFGlowny : public core::Host {
     void HideBoardViews();
     void WireBoardViews();
     // The keys the game added (Ctrl+Z, Ctrl+Y, Ctrl+Shift+Z, F2, F3); the records view's own keys.
-    void AddedKeyDown(std::uint16_t key, ui::ShiftState shift);
+    core::KeyContext KeyContextNow() const;
+    void RunKeyAction(const core::KeyDecision& decision);
     void RecordsViewKeyDown(std::uint16_t& key);
     ui::Rect BoardAreaRect() const;
 

@@ -104,5 +104,48 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"F3UnderTheSettings", 114, kNone, {.settingsVisible = true, .playAllowed = true}, {}}),
     [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
+// What runs over the board takes the keys first: a replay stops at any key, the records view takes every
+// key unless the menu lies over it, Esc cancels a running hint, H alone asks for one, and Backspace
+// belongs to a focused edit box.
+INSTANTIATE_TEST_SUITE_P(
+    Overlays, KeyTable,
+    ::testing::Values(KeyCase{"AnyKeyStopsAReplay",
+                              'Q',
+                              kNone,
+                              {.playAllowed = true, .replayRunning = true},
+                              {KeyAction::StopReplay, std::nullopt, true}},
+                      KeyCase{"ArrowStopsAReplay",
+                              37,
+                              kNone,
+                              {.playAllowed = true, .replayRunning = true},
+                              {KeyAction::StopReplay, std::nullopt, true}},
+                      KeyCase{"TheRecordsViewTakesArrows",
+                              37,
+                              kNone,
+                              {.playAllowed = true, .recordsViewOpen = true},
+                              {KeyAction::RecordsViewKey, std::nullopt, true}},
+                      KeyCase{"TheMenuOverTheRecordsViewTakesEsc",
+                              27,
+                              kNone,
+                              {.menuVisible = true, .recordsViewOpen = true},
+                              {KeyAction::CloseMenuAndPanels, std::nullopt, true}},
+                      KeyCase{"EscCancelsAHint",
+                              27,
+                              kNone,
+                              {.playAllowed = true, .hintRunning = true},
+                              {KeyAction::CancelHint, std::nullopt, true}},
+                      KeyCase{"EscCancelsAHintBeforeClosingTheMenu",
+                              27,
+                              kNone,
+                              {.menuVisible = true, .hintRunning = true},
+                              {KeyAction::CancelHint, std::nullopt, true}},
+                      KeyCase{"HAsksForAHint", 'H', kNone, Playing(), {KeyAction::Hint, std::nullopt, true}},
+                      KeyCase{"ShiftHIsNoHint", 'H', {true, false, false}, Playing(), {}},
+                      KeyCase{"CtrlHIsNoHint", 'H', kCtrl, Playing(), {}},
+                      KeyCase{"HUnderTheMenuIsNoHint", 'H', kNone, MenuOpen(), {}},
+                      KeyCase{
+                          "BackspaceInAnEditBox", 8, kNone, {.playAllowed = true, .editingText = true}, {}}),
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
+
 }  // namespace
 }  // namespace bp::core
