@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "kernel/Direction.h"
 #include "core/Game.h"
 #include "core/Host.h"
 #include "core/Moves.h"
@@ -81,21 +82,6 @@ std::vector<std::string> ReadParLines(const ShippedSet& set) {
         }
     }
     return lines;
-}
-
-std::optional<kernel::Direction> DirectionOf(char letter) {
-    switch (std::tolower(static_cast<unsigned char>(letter))) {
-        case 'l':
-            return kernel::Direction::Left;
-        case 'u':
-            return kernel::Direction::Up;
-        case 'r':
-            return kernel::Direction::Right;
-        case 'd':
-            return kernel::Direction::Down;
-        default:
-            return std::nullopt;
-    }
 }
 
 // Cells the keeper's area spans if balls were no obstacle: every cell with
@@ -220,14 +206,14 @@ TEST_P(ShippedLevels, StoredSolutionsSolveEveryLevelThroughKeyMove) {
         const std::int32_t pushesAtStart = game.state.pushCount;  // the counts run on over the levels
         ASSERT_FALSE(lurd.empty());
         for (std::size_t i = 0; i < lurd.size(); ++i) {
-            const std::optional<kernel::Direction> direction = DirectionOf(lurd[i]);
-            ASSERT_TRUE(direction.has_value()) << "letter " << i + 1 << " is not a move";
+            const std::optional<kernel::LetterMove> move = kernel::ParseMoveLetter(lurd[i]);
+            ASSERT_TRUE(move.has_value()) << "letter " << i + 1 << " is not a move";
             ASSERT_FALSE(core::IsSolved(game.board)) << "solved before letter " << i + 1;
             const std::int32_t movesBefore = game.state.moveCount;
             const std::int32_t pushesBefore = game.state.pushCount;
-            core::KeyMove(game, *direction);
+            core::KeyMove(game, move->direction);
             ASSERT_EQ(game.state.moveCount, movesBefore + 1) << "letter " << i + 1 << " was refused";
-            const bool pushLetter = std::isupper(static_cast<unsigned char>(lurd[i])) != 0;
+            const bool pushLetter = move->push;
             ASSERT_EQ(game.state.pushCount, pushesBefore + (pushLetter ? 1 : 0))
                 << "letter " << i + 1 << (pushLetter ? " pushed nothing" : " pushed a ball");
         }
