@@ -1,15 +1,17 @@
 // One level from a recipe and a seed.
 #include "tools/levels/LevelGenerator.h"
-#include "kernel/TileSize.h"
 
 #include <algorithm>
 #include <cmath>
 
+#include "kernel/TileSize.h"
 #include "solver/PushGraph.h"
 #include "solver/PushRules.h"
 #include "solver/Solver.h"
 #include "tools/levels/HoleLayouts.h"
+#include "tools/levels/LevelQuality.h"
 #include "tools/levels/LineMetrics.h"
+#include "tools/levels/LineTrim.h"
 #include "tools/levels/ReverseSearch.h"
 
 namespace bp::leveltools {
@@ -47,7 +49,9 @@ std::optional<Room> Trimmed(Room room, std::vector<int>& holes, const RoomShape&
         useless[static_cast<std::size_t>(cell)] = graph.IsDead(cell) ? 1 : 0;
     }
     TrimFloor(room, useless, holes);
-    if (room.floorCount < shape.minFloorCells || kernel::ChooseTileSize(room.width, room.height) != kernel::ChooseTileSize(shape.width, shape.height) ||
+    if (room.floorCount < shape.minFloorCells ||
+        kernel::ChooseTileSize(room.width, room.height) !=
+            kernel::ChooseTileSize(shape.width, shape.height) ||
         !TidyOutline(room)) {
         return std::nullopt;
     }
@@ -108,7 +112,8 @@ std::optional<DesignedLevel> DesignLevel(const LevelRecipe& recipe, std::uint64_
         if (!room || room->floorCount < recipe.balls * 3 + 6) {
             continue;
         }
-        std::vector<int> holes = PlaceHoles(*room, recipe.balls, random);
+        std::vector<int> holes = recipe.layout ? PlaceHoles(*room, recipe.balls, *recipe.layout, random)
+                                               : PlaceHoles(*room, recipe.balls, random);
         if (holes.empty()) {
             continue;
         }
@@ -122,13 +127,14 @@ std::optional<DesignedLevel> DesignLevel(const LevelRecipe& recipe, std::uint64_
             continue;
         }
         ++roomsSearched;
-        BackwardSearchResult starts = FindStarts(graph, recipe.searchPositions, 1, ScoreStart, random);
-        if (starts.candidates.empty() || starts.candidates.front().pushes < recipe.minPushes) {
-            continue;
+        BackwardSearchResult starts =
+            FindStarts(graph, recipe.searchPositions, recipe.startsPerRoom, ScoreStart, random);
+        for (StartCandidate& start : starts.candidates) {
+            if (start.pushes >= recipe.minPushes) {
+                const double score = ScoreStart(start, recipe.balls);
+                found.push_back({*trimmed, holes, std::move(start), score, deadShare});
+            }
         }
-        StartCandidate& best = starts.candidates.front();
-        const double score = ScoreStart(best, recipe.balls);
-        found.push_back({*trimmed, holes, std::move(best), score, deadShare});
     }
     // Starts where the balls hardly meet come last, whatever their length.
     const auto meetsRatio = [&](const Candidate& c) {
@@ -137,12 +143,25 @@ std::optional<DesignedLevel> DesignLevel(const LevelRecipe& recipe, std::uint64_
     std::stable_sort(found.begin(), found.end(), [&](const Candidate& a, const Candidate& b) {
         return meetsRatio(a) != meetsRatio(b) ? meetsRatio(a) : a.score > b.score;
     });
+    std::optional<DesignedLevel> fallback;
     for (const Candidate& candidate : found) {
-        if (std::optional<DesignedLevel> designed = Prove(candidate, recipe)) {
+        std::optional<DesignedLevel> designed = Prove(candidate, recipe);
+        if (!designed) {
+            continue;
+        }
+        // The room is cut to the line before it is measured: the cut is what ships.
+        if (std::optional<levels::LevelRows> cut = TrimToLine(designed->level, designed->solution)) {
+            designed->level = std::move(*cut);
+        }
+        if (!recipe.applyGates ||
+            LevelGateFailures(MeasureLevel(designed->level, designed->solution, {}), false).empty()) {
             return designed;
         }
+        if (!fallback) {
+            fallback = std::move(designed);
+        }
     }
-    return std::nullopt;
+    return fallback;
 }
 
 }  // namespace bp::leveltools

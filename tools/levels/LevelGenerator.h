@@ -8,6 +8,7 @@
 #include <string>
 
 #include "levels/LevelReader.h"
+#include "tools/levels/HoleLayouts.h"
 #include "tools/levels/RoomBuilder.h"
 
 namespace bp::leveltools {
@@ -15,6 +16,7 @@ namespace bp::leveltools {
 struct LevelRecipe {
     RoomShape shape;
     int balls = 1;
+    std::optional<HoleLayout> layout;  // how the holes are placed; drawn at random when not given
     int minPushes = 1;           // anything easier is too dull to ship
     double maxDeadShare = 0.35;  // floor no ball can use, at most
     double minRatio = 1.0;       // fewest pushes over the matching bound, wanted at least
@@ -22,6 +24,10 @@ struct LevelRecipe {
     // fresh seeds a few times and keeps the first that is not.
     double dullRatio = 0.0;
     int rooms = 10;                           // rooms searched; the best start among them is kept
+    std::size_t startsPerRoom = 4;            // starts of each room proven and measured, best first
+    // Starts are held to the quality gates and the first that passes is kept (the best proven one when
+    // none does). Lessons are not: they only teach the moves.
+    bool applyGates = true;
     std::size_t searchPositions = 1'000'000;  // budget of each backward search
     // The forward solver looks for the fewest moves with a bound on positions,
     // not on the clock, so a busy machine gives the same sets; the time bound

@@ -31,7 +31,8 @@ class PullSearch {
             if (IsBall(cell) || area_[static_cast<std::size_t>(cell)] == seen) {
                 continue;
             }
-            state[0] = static_cast<std::uint16_t>(FloodKeeper(graph_, cell, ball_, ballStamp_, area_, seen, queue_));
+            state[0] =
+                static_cast<std::uint16_t>(FloodKeeper(graph_, cell, ball_, ballStamp_, area_, seen, queue_));
             if (table_.Insert(state.data()).second) {
                 depth_.push_back(0);
                 parent_.push_back(static_cast<std::uint32_t>(parent_.size()));
@@ -121,8 +122,17 @@ int KeeperStart(const PushGraph& graph, const std::uint16_t* state, std::size_t 
         ball[state[i]] = 1;
     }
     FloodKeeper(graph, state[0], ball, 1, mark, 1, queue);
+    // Off the holes, and not wedged in between two balls (the trace a backward search leaves).
+    const auto wedged = [&](int c) {
+        int beside = 0;
+        for (int offset : {-1, 1, -kStride, kStride}) {
+            beside += ball[static_cast<std::size_t>(c + offset)] == 1 ? 1 : 0;
+        }
+        return beside >= 2;
+    };
     std::vector<int> offHole;
-    std::copy_if(queue.begin(), queue.end(), std::back_inserter(offHole), [&](int c) { return !graph.IsHole(c); });
+    std::copy_if(queue.begin(), queue.end(), std::back_inserter(offHole),
+                 [&](int c) { return !graph.IsHole(c) && !wedged(c); });
     if (offHole.empty()) {
         return -1;
     }
@@ -133,7 +143,8 @@ int KeeperStart(const PushGraph& graph, const std::uint16_t* state, std::size_t 
 // push forwards, of the one ball whose cell differs.
 std::vector<Push> LineFrom(const PullSearch& search, std::uint32_t id, std::size_t ballCount) {
     std::vector<Push> line;
-    for (std::uint32_t parent = search.ParentOf(id); parent != id; id = parent, parent = search.ParentOf(id)) {
+    for (std::uint32_t parent = search.ParentOf(id); parent != id;
+         id = parent, parent = search.ParentOf(id)) {
         const std::uint16_t* before = search.table().At(id) + 1;
         const std::uint16_t* after = search.table().At(parent) + 1;
         Push push{-1, -1};
@@ -152,8 +163,8 @@ std::vector<Push> LineFrom(const PullSearch& search, std::uint32_t id, std::size
 
 }  // namespace
 
-BackwardSearchResult FindStarts(const PushGraph& graph, std::size_t maxPositions, std::size_t keep, StartScore score,
-                                Random& random) {
+BackwardSearchResult FindStarts(const PushGraph& graph, std::size_t maxPositions, std::size_t keep,
+                                StartScore score, Random& random) {
     const std::vector<int>& holes = graph.Holes();
     PullSearch search(graph, holes.size());
     search.AddSolvedPositions(holes);
@@ -170,8 +181,10 @@ BackwardSearchResult FindStarts(const PushGraph& graph, std::size_t maxPositions
     for (std::uint32_t id = 0; id < table.size(); ++id) {
         const std::uint16_t* state = table.At(id);
         const int depth = search.DepthOf(id);
-        if (depth == 0 || std::any_of(state + 1, state + 1 + holes.size(),
-                                      [&](std::uint16_t cell) { return graph.IsHole(cell); })) {
+        // Every ball off the holes, and none a single push from one: such a ball is a chore, not a puzzle.
+        if (depth == 0 || std::any_of(state + 1, state + 1 + holes.size(), [&](std::uint16_t cell) {
+                return graph.IsHole(cell) || graph.PushesToHole(cell) == 1;
+            })) {
             continue;
         }
         balls.assign(state + 1, state + 1 + holes.size());
@@ -181,7 +194,9 @@ BackwardSearchResult FindStarts(const PushGraph& graph, std::size_t maxPositions
     }
     const std::size_t shortlist = std::min<std::size_t>(ranked.size(), std::max<std::size_t>(keep * 8, 64));
     std::partial_sort(ranked.begin(), ranked.begin() + static_cast<std::ptrdiff_t>(shortlist), ranked.end(),
-                      [](const auto& a, const auto& b) { return a.first > b.first || (a.first == b.first && a.second < b.second); });
+                      [](const auto& a, const auto& b) {
+                          return a.first > b.first || (a.first == b.first && a.second < b.second);
+                      });
     ranked.resize(shortlist);
 
     std::vector<std::pair<double, StartCandidate>> scored;
@@ -199,7 +214,8 @@ BackwardSearchResult FindStarts(const PushGraph& graph, std::size_t maxPositions
         const double value = score(candidate, static_cast<int>(holes.size()));
         scored.emplace_back(value, std::move(candidate));
     }
-    std::stable_sort(scored.begin(), scored.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::stable_sort(scored.begin(), scored.end(),
+                     [](const auto& a, const auto& b) { return a.first > b.first; });
     for (std::size_t i = 0; i < scored.size() && i < keep; ++i) {
         result.candidates.push_back(std::move(scored[i].second));
     }

@@ -1,7 +1,9 @@
-// Recipes of the shipped level sets. Sizes are chosen for the game's tile
-// sizes (24 pixels up to 18 x 16, 21 up to 27 x 19, 18 up to 33 x 22) and
-// asked for well inside each range, since a room is cropped to its walls.
+// Recipes of the shipped level sets. Sizes are chosen for the game's tile sizes (24 pixels up to
+// 18 x 16, 21 up to 27 x 19, 18 up to 33 x 22) and asked for well inside each range, since a room is
+// cropped to its walls and cut to its line.
 #include "tools/levels/SetRecipes.h"
+
+#include <optional>
 
 namespace bp::leveltools {
 namespace {
@@ -12,98 +14,112 @@ struct Slot {
     int width;
     int height;
     int balls;
-    int count;        // levels made from this slot
+    int count;        // levels taken from this slot
     int openPercent;  // share of plain floor among the pieces
 };
 
 struct Budget {
-    int minPushesPerBall;
-    std::size_t searchPositions;
-    int rooms;
-    double maxDeadShare = 0.35;
+    int minPushesPerBall = 3;
+    std::size_t searchPositions = 1'000'000;
+    int rooms = 6;
+    double maxDeadShare = 0.45;
     std::size_t solverStates = 3'000'000;
-    double minRatio = 1.25;
-    double dullRatio = 0.0;
+    double minRatio = 1.3;
+    std::optional<HoleLayout> layout{};
 };
 
 void AddSlots(SetRecipe& set, std::initializer_list<Slot> slots, const Budget& budget) {
     for (const Slot& slot : slots) {
-        for (int i = 0; i < slot.count; ++i) {
-            LevelRecipe recipe;
-            recipe.shape.width = slot.width;
-            recipe.shape.height = slot.height;
-            recipe.shape.openPercent = slot.openPercent;
-            recipe.shape.minFloorCells = slot.balls * 5 + 8;
-            recipe.balls = slot.balls;
-            recipe.minPushes = slot.balls * budget.minPushesPerBall;
-            recipe.rooms = budget.rooms;
-            recipe.searchPositions = budget.searchPositions;
-            recipe.maxDeadShare = budget.maxDeadShare;
-            recipe.solverStates = budget.solverStates;
-            recipe.minRatio = budget.minRatio;
-            recipe.dullRatio = budget.dullRatio;
-            set.levels.push_back(recipe);
-        }
+        LevelRecipe recipe;
+        recipe.shape.width = slot.width;
+        recipe.shape.height = slot.height;
+        recipe.shape.openPercent = slot.openPercent;
+        recipe.shape.minFloorCells = slot.balls * 5 + 8;
+        recipe.balls = slot.balls;
+        recipe.layout = budget.layout;
+        recipe.minPushes = slot.balls * budget.minPushesPerBall;
+        recipe.rooms = budget.rooms;
+        recipe.searchPositions = budget.searchPositions;
+        recipe.maxDeadShare = budget.maxDeadShare;
+        recipe.solverStates = budget.solverStates;
+        recipe.minRatio = budget.minRatio;
+        set.slots.push_back({recipe, slot.count});
     }
 }
 
 SetRecipe FirstSet() {
-    // For beginners: four lessons with one and two balls, then up to five balls.
-    // With one or two holes most of a room's edge is out of a ball's reach, so
-    // the lessons may leave more floor unused.
+    // For beginners: four lessons with one and two balls, then a steady climb to four balls in rooms
+    // for 24-pixel tiles. With one or two holes most of a room's edge is out of a ball's reach, so the
+    // lessons may leave more floor unused.
     SetRecipe set{"Tervasol1-1", "Tervasol 1-1", kAuthor, 1101, 4, {}};
     AddSlots(set, {{7, 6, 1, 1, 45}, {8, 7, 1, 1, 40}, {8, 7, 2, 1, 40}, {9, 8, 2, 1, 35}},
-             {3, 300'000, 8, 0.5, 3'000'000, 1.0});
+             {.minPushesPerBall = 3,
+              .searchPositions = 300'000,
+              .rooms = 8,
+              .maxDeadShare = 0.5,
+              .minRatio = 1.0});
     AddSlots(set,
-             {{9, 8, 2, 2, 30},
-              {10, 8, 3, 1, 30},
-              {10, 9, 3, 4, 30},
-              {11, 9, 3, 4, 30},
-              {12, 10, 3, 3, 30},
-              {12, 10, 4, 4, 30},
-              {13, 11, 4, 4, 25},
-              {14, 11, 4, 2, 25},
-              {15, 12, 5, 2, 25}},
-             {5, 800'000, 8, 0.35, 3'000'000, 1.2});
+             {{9, 8, 2, 3, 30},
+              {10, 9, 3, 5, 30},
+              {11, 9, 3, 5, 30},
+              {12, 10, 3, 4, 30},
+              {12, 10, 4, 5, 25},
+              {13, 11, 4, 4, 25}},
+             {.minPushesPerBall = 5, .searchPositions = 800'000, .rooms = 8});
     return set;
 }
 
-SetRecipe SecondSet() {
-    // Sixteen rooms for 24-pixel tiles, then fourteen for 21-pixel tiles.
+SetRecipe Cellars() {
+    // Small dense rooms with many balls, for 24-pixel tiles.
     SetRecipe set{"Cellars", "Cellars", kAuthor, 2202, 0, {}};
-    AddSlots(set,
-             {{13, 11, 4, 4, 25},
-              {14, 11, 4, 4, 25},
-              {15, 12, 4, 4, 25},
-              {16, 12, 5, 4, 25},
-              {22, 11, 4, 5, 20},
-              {24, 12, 4, 5, 20},
-              {12, 18, 4, 4, 20}},
-             {8, 1'000'000, 6, 0.35, 3'000'000, 1.3, 1.2});
+    AddSlots(
+        set,
+        {{11, 9, 5, 6, 20}, {12, 10, 5, 6, 20}, {13, 10, 6, 6, 20}, {14, 11, 6, 6, 20}, {15, 12, 6, 6, 20}},
+        {.minPushesPerBall = 4, .searchPositions = 1'500'000, .rooms = 6});
     return set;
 }
 
-SetRecipe ThirdSet() {
-    // Eighteen rooms for 21-pixel tiles, then twelve long or tall ones for
-    // 18-pixel tiles. Four balls and few open pieces keep the large rooms
-    // tight enough for the balls to meet and small enough to search in depth.
+SetRecipe Galleries() {
+    // Large halls for 21- and 18-pixel tiles, four and five balls.
     SetRecipe set{"Galleries", "Galleries", kAuthor, 3303, 0, {}};
+    AddSlots(
+        set,
+        {{20, 11, 4, 6, 20}, {22, 12, 4, 6, 20}, {24, 13, 5, 6, 20}, {28, 12, 5, 6, 20}, {30, 14, 5, 6, 20}},
+        {.minPushesPerBall = 6, .searchPositions = 800'000, .rooms = 4, .solverStates = 1'500'000});
+    return set;
+}
+
+SetRecipe Storerooms() {
+    // Every level keeps its holes in a store room at the far end, filled from the back.
+    SetRecipe set{"Storerooms", "Storerooms", kAuthor, 4404, 0, {}};
+    AddSlots(
+        set,
+        {{13, 10, 4, 6, 25}, {15, 11, 4, 6, 25}, {16, 12, 5, 6, 25}, {18, 12, 5, 6, 25}, {20, 13, 5, 6, 25}},
+        {.minPushesPerBall = 6, .searchPositions = 1'000'000, .rooms = 6, .layout = HoleLayout::StoreRoom});
+    return set;
+}
+
+SetRecipe Corridors() {
+    // Few open pieces: long winding corridors where the balls must pass each other.
+    SetRecipe set{"Corridors", "Corridors", kAuthor, 5505, 0, {}};
     AddSlots(set,
-             {
-                 {21, 10, 4, 6, 15},
-                 {22, 11, 4, 6, 15},
-                 {12, 18, 4, 6, 15},
-                 {30, 8, 4, 6, 15},
-                 {12, 21, 4, 6, 15},
-             },
-             {7, 600'000, 4, 0.35, 1'000'000, 1.3, 1.2});
+             {{14, 10, 3, 6, 5}, {16, 11, 3, 6, 5}, {18, 12, 4, 6, 5}, {20, 12, 4, 6, 5}, {22, 13, 4, 6, 5}},
+             {.minPushesPerBall = 6, .searchPositions = 1'000'000, .rooms = 6});
     return set;
 }
 
 }  // namespace
 
+std::size_t SetRecipe::LevelCount() const {
+    std::size_t count = 0;
+    for (const SlotRecipe& slot : slots) {
+        count += static_cast<std::size_t>(slot.count);
+    }
+    return count;
+}
+
 std::vector<SetRecipe> ShippedSets() {
-    return {FirstSet(), SecondSet(), ThirdSet()};
+    return {FirstSet(), Cellars(), Galleries(), Storerooms(), Corridors()};
 }
 
 }  // namespace bp::leveltools

@@ -6,14 +6,17 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <map>
 #include <string>
 
-#include "solver/PushRules.h"
-#include "solver/Solver.h"
-#include "tools/levels/LevelPuzzle.h"
 #include "levels/LevelReader.h"
 #include "levels/LevelSetWriter.h"
 #include "players/AtomicFile.h"
+#include "solver/PushRules.h"
+#include "solver/Solver.h"
+#include "tools/levels/LevelPool.h"
+#include "tools/levels/LevelPuzzle.h"
+#include "tools/levels/LevelQuality.h"
 #include "tools/levels/LineTrim.h"
 #include "tools/levels/SetRecipes.h"
 #include "tools/levels/SolutionsFile.h"
@@ -23,11 +26,13 @@ namespace {
 using namespace bp::leveltools;
 
 void PrintUsage() {
-    std::fprintf(stderr,
-                 "usage: ballpush-levelgen <set name> <levels folder> <solutions folder>\n"
-                 "       ballpush-levelgen --list\n"
-                 "       ballpush-levelgen --trim <set.slc> <solutions.txt>\n"
-                 "       ballpush-levelgen --try <width> <height> <balls> <seed> [rooms] [positions]\n");
+    std::fprintf(
+        stderr,
+        "usage: ballpush-levelgen --fill <set name> <pool file> [minutes]\n"
+        "       ballpush-levelgen --assemble <set name> <pool file> <levels folder> <solutions folder>\n"
+        "       ballpush-levelgen --list\n"
+        "       ballpush-levelgen --trim <set.slc> <solutions.txt>\n"
+        "       ballpush-levelgen --try <width> <height> <balls> <seed> [rooms] [positions]\n");
 }
 
 void Report(const char* what, const DesignedLevel& level, double seconds) {
@@ -41,70 +46,177 @@ void Report(const char* what, const DesignedLevel& level, double seconds) {
         level.deadShare * 100, level.score, seconds);
 }
 
-constexpr int kAttempts = 6;
-constexpr int kDullRetries = 3;  // attempts after which a dull level is taken
-
-bool IsDull(const DesignedLevel& level, const LevelRecipe& recipe) {
-    return level.pushes < recipe.dullRatio * std::max(1, level.lowerBound);
-}
-
 double SecondsSince(std::chrono::steady_clock::time_point began) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
 }
 
-int Generate(const SetRecipe& recipe, const std::string& levelsFolder, const std::string& solutionsFolder) {
-    std::vector<DesignedLevel> designed;
-    for (std::size_t i = 0; i < recipe.levels.size(); ++i) {
-        const auto began = std::chrono::steady_clock::now();
-        // A recipe whose rooms all fall short is retried with fresh seeds and
-        // a lower push target rather than leaving a gap; a dull level is
-        // designed again a few times and kept only when nothing better comes.
-        std::optional<DesignedLevel> level;
-        std::optional<DesignedLevel> dull;
-        for (int attempt = 0; attempt < kAttempts && !level; ++attempt) {
-            LevelRecipe relaxed = recipe.levels[i];
-            relaxed.minPushes = std::max(1, relaxed.minPushes * (kAttempts - attempt) / kAttempts);
-            std::optional<DesignedLevel> made =
-                DesignLevel(relaxed, (recipe.seed * 1000 + i) * 4 + static_cast<std::uint64_t>(attempt));
-            if (!made || !IsDull(*made, relaxed)) {
-                level = std::move(made);
-            } else if (!dull) {
-                dull = std::move(made);
-            } else if (attempt >= kDullRetries) {
+// A designed level of the pool with its measures, and whether it passes every gate of one level.
+struct Measured {
+    PoolEntry entry;
+    LevelQuality quality;
+    bool passes = false;
+};
+
+Measured MeasureEntry(const PoolEntry& entry, bool lesson) {
+    Measured measured{entry, MeasureLevel(entry.level, entry.lurd, {}), false};
+    measured.passes = LevelGateFailures(measured.quality, lesson).empty();
+    return measured;
+}
+
+std::vector<Measured> MeasurePool(const SetRecipe& recipe, const std::vector<PoolEntry>& pool) {
+    std::vector<Measured> measured;
+    for (const PoolEntry& entry : pool) {
+        if (entry.designed && entry.slot >= 0 && static_cast<std::size_t>(entry.slot) < recipe.slots.size()) {
+            measured.push_back(MeasureEntry(entry, static_cast<std::size_t>(entry.slot) < recipe.lessons));
+        }
+    }
+    return measured;
+}
+
+// Tries new seeds, slot by slot in turn, until every slot has twice as many levels that pass the gates as
+// the set takes from it, or the time is up. Every try goes to the pool at once.
+int Fill(const SetRecipe& recipe, const std::string& poolPath, double minutes) {
+    const auto began = std::chrono::steady_clock::now();
+    const std::vector<PoolEntry> pool = ReadPool(poolPath);
+    std::vector<std::uint64_t> tries(recipe.slots.size(), 0);
+    std::vector<int> passing(recipe.slots.size(), 0);
+    for (const PoolEntry& entry : pool) {
+        if (entry.slot >= 0 && static_cast<std::size_t>(entry.slot) < recipe.slots.size()) {
+            const auto slot = static_cast<std::size_t>(entry.slot);
+            tries[slot] = std::max(tries[slot], entry.seed - recipe.SeedOf(slot, 0) + 1);
+        }
+    }
+    for (const Measured& measured : MeasurePool(recipe, pool)) {
+        passing[static_cast<std::size_t>(measured.entry.slot)] += measured.passes ? 1 : 0;
+    }
+    const auto wanted = [&](std::size_t slot) {
+        return slot < recipe.lessons ? recipe.slots[slot].count : 2 * recipe.slots[slot].count;
+    };
+    for (bool progress = true; progress;) {
+        progress = false;
+        for (std::size_t slot = 0; slot < recipe.slots.size(); ++slot) {
+            if (passing[slot] >= wanted(slot)) {
+                continue;
+            }
+            if (SecondsSince(began) > minutes * 60) {
+                std::fprintf(stderr, "%s: time is up\n", recipe.name.c_str());
+                return 3;
+            }
+            progress = true;
+            const auto tryBegan = std::chrono::steady_clock::now();
+            PoolEntry entry{static_cast<int>(slot), recipe.SeedOf(slot, tries[slot]++), false, {}, 0, {}};
+            if (std::optional<DesignedLevel> level = DesignLevel(recipe.slots[slot].level, entry.seed)) {
+                entry.designed = true;
+                entry.level = level->level;
+                if (std::optional<bp::levels::LevelRows> trimmed =
+                        TrimToLine(level->level, level->solution)) {
+                    entry.level = std::move(*trimmed);
+                }
+                entry.pushes = level->pushes;
+                entry.lurd = level->solution;
+            }
+            AppendToPool(poolPath, entry);
+            std::string verdict = "no level";
+            if (entry.designed) {
+                const Measured measured = MeasureEntry(entry, slot < recipe.lessons);
+                passing[slot] += measured.passes ? 1 : 0;
+                const std::vector<std::string> failed =
+                    LevelGateFailures(measured.quality, slot < recipe.lessons);
+                verdict = failed.empty() ? "passes" : failed.front() + (failed.size() > 1 ? " ..." : "");
+            }
+            std::fprintf(stderr, "%s slot %zu seed %llu: %s (%d of %d pass, %.0f s)\n", recipe.name.c_str(),
+                         slot + 1, static_cast<unsigned long long>(entry.seed), verdict.c_str(),
+                         passing[slot], wanted(slot), SecondsSince(tryBegan));
+        }
+    }
+    return 0;
+}
+
+// Picks the set from the pool: for each slot the levels with the most hidden traps per ball that are no
+// near copy of a level already taken and keep the hole layouts and the barely pushed balls within the
+// set's limits; then the levels after the lessons go from the least effort to the most.
+int Assemble(const SetRecipe& recipe, const std::string& poolPath, const std::string& levelsFolder,
+             const std::string& solutionsFolder) {
+    std::vector<Measured> measured = MeasurePool(recipe, ReadPool(poolPath));
+    std::stable_sort(measured.begin(), measured.end(), [](const Measured& a, const Measured& b) {
+        return a.quality.medianTrapsPerBall * a.quality.depth >
+               b.quality.medianTrapsPerBall * b.quality.depth;
+    });
+    const std::size_t levelCount = recipe.LevelCount();
+    const std::size_t lessonLevels = [&] {
+        std::size_t n = 0;
+        for (std::size_t slot = 0; slot < recipe.lessons; ++slot) {
+            n += static_cast<std::size_t>(recipe.slots[slot].count);
+        }
+        return n;
+    }();
+    const auto shapeLimit = static_cast<int>(0.2 * static_cast<double>(levelCount - lessonLevels));
+    std::vector<const Measured*> chosen;
+    std::map<std::string, int> shapes;
+    int fewPushBalls = 0;
+    bool complete = true;
+    for (std::size_t slot = 0; slot < recipe.slots.size(); ++slot) {
+        const bool lesson = slot < recipe.lessons;
+        int taken = 0;
+        for (const Measured& candidate : measured) {
+            if (taken == recipe.slots[slot].count) {
                 break;
             }
+            if (candidate.entry.slot != static_cast<int>(slot) || !candidate.passes) {
+                continue;
+            }
+            const LevelQuality& q = candidate.quality;
+            const int few = static_cast<int>(std::count_if(
+                q.use.pushesByBall.begin(), q.use.pushesByBall.end(), [](int p) { return p <= 2; }));
+            const bool copy = std::any_of(chosen.begin(), chosen.end(), [&](const Measured* other) {
+                return NearCopies(candidate.entry.level, q, other->entry.level, other->quality);
+            });
+            if (!lesson && (copy || shapes[q.holeShape] >= shapeLimit || fewPushBalls + few > 1)) {
+                continue;
+            }
+            if (!lesson) {
+                ++shapes[q.holeShape];
+                fewPushBalls += few;
+            }
+            chosen.push_back(&candidate);
+            ++taken;
         }
-        if (!level) {
-            level = std::move(dull);
+        if (taken < recipe.slots[slot].count) {
+            std::fprintf(stderr, "%s: slot %zu has %d of the %d levels it needs\n", recipe.name.c_str(),
+                         slot + 1, taken, recipe.slots[slot].count);
+            complete = false;
         }
-        if (!level) {
-            std::fprintf(stderr, "%s: recipe %zu gave no acceptable level (%.1f s)\n", recipe.name.c_str(),
-                         i + 1, SecondsSince(began));
-            return 1;
-        }
-        const std::string what = recipe.name + ": recipe " + std::to_string(i + 1);
-        Report(what.c_str(), *level, SecondsSince(began));
-        if (std::optional<bp::levels::LevelRows> trimmed = TrimToLine(level->level, level->solution)) {
-            level->level = std::move(*trimmed);
-        }
-        designed.push_back(std::move(*level));
     }
-    // Lessons stay first; the rest goes from easier to harder.
-    std::stable_sort(designed.begin() + static_cast<std::ptrdiff_t>(recipe.lessons), designed.end(),
-                     [](const DesignedLevel& a, const DesignedLevel& b) { return a.score < b.score; });
+    if (!complete) {
+        return 1;
+    }
+    std::stable_sort(
+        chosen.begin() + static_cast<std::ptrdiff_t>(lessonLevels), chosen.end(),
+        [](const Measured* a, const Measured* b) { return a->quality.effort < b->quality.effort; });
     bp::levels::LevelSetContents set{recipe.title, recipe.author, {}};
+    std::vector<LevelQuality> quality;
     std::string solutions;
     std::string par = "# Fewest pushes that solve each level of " + recipe.name +
                       ": \"proven\" when no line with fewer exists.\n";
-    for (std::size_t n = 0; n < designed.size(); ++n) {
-        set.levels.push_back(designed[n].level);
-        // Every push count is the depth at which the breadth-first backward search
-        // first met the start, so no line with fewer pushes exists.
-        const StoredSolution stored{static_cast<int>(n + 1), designed[n].pushes, true, designed[n].solution};
+    for (std::size_t n = 0; n < chosen.size(); ++n) {
+        set.levels.push_back(chosen[n]->entry.level);
+        quality.push_back(chosen[n]->quality);
+        // Every push count is the depth at which the breadth-first backward search first met the start,
+        // so no line with fewer pushes exists.
+        const StoredSolution stored{static_cast<int>(n + 1), chosen[n]->entry.pushes, true,
+                                    chosen[n]->entry.lurd};
         solutions += FormatSolutionLine(stored) + "\n";
         par += std::to_string(stored.level) + " " + std::to_string(stored.pushes) + " proven\n";
     }
-    bp::players::WriteTextAtomically(levelsFolder + "/" + recipe.name + ".slc", bp::levels::FormatLevelSet(set));
+    const std::vector<std::string> failed = SetGateFailures(set.levels, quality, lessonLevels);
+    for (const std::string& failure : failed) {
+        std::fprintf(stderr, "%s: %s\n", recipe.name.c_str(), failure.c_str());
+    }
+    if (!failed.empty()) {
+        return 1;
+    }
+    bp::players::WriteTextAtomically(levelsFolder + "/" + recipe.name + ".slc",
+                                     bp::levels::FormatLevelSet(set));
     bp::players::WriteTextAtomically(levelsFolder + "/" + recipe.name + ".par", par);
     bp::players::WriteTextAtomically(solutionsFolder + "/" + recipe.name + ".txt", solutions);
     return 0;
@@ -181,7 +293,7 @@ int main(int argc, char** argv) {
     const std::vector<SetRecipe> recipes = ShippedSets();
     if (argc == 2 && std::string(argv[1]) == "--list") {
         for (const SetRecipe& recipe : recipes) {
-            std::printf("%s (%zu levels)\n", recipe.name.c_str(), recipe.levels.size());
+            std::printf("%s (%zu levels)\n", recipe.name.c_str(), recipe.LevelCount());
         }
         return 0;
     }
@@ -196,18 +308,23 @@ int main(int argc, char** argv) {
     if (argc >= 6 && std::string(argv[1]) == "--try") {
         return Try(argv, argc);
     }
-    if (argc != 4) {
+    const bool fill = argc >= 4 && argc <= 5 && std::string(argv[1]) == "--fill";
+    const bool assemble = argc == 6 && std::string(argv[1]) == "--assemble";
+    if (!fill && !assemble) {
         PrintUsage();
         return 2;
     }
     const auto found = std::find_if(recipes.begin(), recipes.end(),
-                                    [&](const SetRecipe& recipe) { return recipe.name == argv[1]; });
+                                    [&](const SetRecipe& recipe) { return recipe.name == argv[2]; });
     if (found == recipes.end()) {
-        std::fprintf(stderr, "ballpush-levelgen: no set named %s (try --list)\n", argv[1]);
+        std::fprintf(stderr, "ballpush-levelgen: no set named %s (try --list)\n", argv[2]);
         return 2;
     }
     try {
-        return Generate(*found, argv[2], argv[3]);
+        if (fill) {
+            return Fill(*found, argv[3], argc == 5 ? std::atof(argv[4]) : 1e9);
+        }
+        return Assemble(*found, argv[3], argv[4], argv[5]);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "ballpush-levelgen: %s\n", error.what());
         return 2;
