@@ -60,9 +60,6 @@ std::vector<CellPos> Cells(const Board& board, bool (*wanted)(CellCode)) {
     }
     return cells;
 }
-bool IsBall(CellCode code) {
-    return code == CellCode::Ball;
-}
 
 // One arrow key on a bare board: the move the keys allow, carried out, or false when refused or when its
 // push does not match the one wanted.

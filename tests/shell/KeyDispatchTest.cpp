@@ -60,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
         DispatchCase{"F2OpensTheRecordsView", {kF2}, {2, 2}, true, true},
         DispatchCase{"TheRecordsViewTakesEveryKeyEscClosesIt", {kF2, kRight, {ui::vk::kEscape, {}}}, {2, 2}},
         DispatchCase{"AltXQuits", {{ui::vk::Letter('X'), ui::Shift::Alt}}, {2, 2}, true, false, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 }  // namespace
 }  // namespace bp::shell::testing
