@@ -1,5 +1,8 @@
 // Loading a skin from a package of the Skins folder: opening it, decoding its pictures, and painting them
 // onto the windows' surfaces in the places its description gives.
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -52,6 +55,15 @@ void LoadJpegFromPackage(skins::TVfsPAK& package, const skins::SkinDescription& 
     pixelsLeft -= static_cast<std::int64_t>(bitmap.Width()) * bitmap.Height();
 }
 
+namespace {
+// Writable for this user and not marked read-only (which even root should respect).
+bool CanWrite(const std::string& path) {
+    struct stat st {};
+    return ::access(path.c_str(), W_OK) == 0 && ::stat(path.c_str(), &st) == 0 &&
+           (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0;
+}
+}  // namespace
+
 bool SkinLoader::OpenSkinPackage(skins::TVfsPAK& package, skins::SkinDescription& description) const {
     const std::int32_t index = game_.settings.SkinIndex - 1;
     if (index < 0 || index >= static_cast<std::int32_t>(ListaSkor_.size())) {
@@ -60,7 +72,9 @@ bool SkinLoader::OpenSkinPackage(skins::TVfsPAK& package, skins::SkinDescription
     const std::string path =
         game_.folders.Find("Skins", ListaSkor_[static_cast<std::size_t>(index)].name + ".skv");
     try {
-        if (!package.Open(path)) {
+        // A package the player cannot write (one shipped with an installed game) is read as it is.
+        if (!package.Open(path, CanWrite(path) ? skins::TVfsPAK::Access::ReadWrite
+                                               : skins::TVfsPAK::Access::ReadOnly)) {
             return false;
         }
         const auto info = package.Extract("Info.txt");

@@ -105,29 +105,33 @@ void TVfsPAK::ReadExactly(std::int64_t offset, void* into, std::size_t count, co
     }
 }
 
-bool TVfsPAK::Open(const std::string& fileName) {
+bool TVfsPAK::Open(const std::string& fileName, Access access) {
     Close();
     names_.clear();
     fileName_ = fileName;
 
-    fd_ = ::open(fileName.c_str(), O_RDWR | O_CLOEXEC);
+    const bool write = access == Access::ReadWrite;
+    const char* how = write ? "cannot be opened for reading and writing" : "cannot be opened for reading";
+    fd_ = ::open(fileName.c_str(), (write ? O_RDWR : O_RDONLY) | O_CLOEXEC);
     if (fd_ < 0) {
-        Fail(std::string("cannot be opened for reading and writing: ") + std::strerror(errno));
+        Fail(std::string(how) + ": " + std::strerror(errno));
     }
     struct stat st {};
-    // A file marked read-only is refused even where the system would let us write to it (as root).
-    if (::fstat(fd_, &st) != 0 || (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) {
+    // A file marked read-only is refused for writing even where the system would let us write to it (as
+    // root).
+    if (::fstat(fd_, &st) != 0 || (write && (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)) {
         Close();
-        Fail("cannot be opened for reading and writing: the file is read-only");
+        Fail(std::string(how) + ": the file is read-only");
     }
-    if (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
+    // A reader shares the file with other readers; either way no writer gets in meanwhile.
+    if (::flock(fd_, (write ? LOCK_EX : LOCK_SH) | LOCK_NB) != 0) {
         const int error = errno;
         Close();
         Fail(error == EWOULDBLOCK ? "the file is in use by another program"
                                   : std::string("cannot be locked: ") + std::strerror(error));
     }
 
-    if (FileSize() == 0) {
+    if (write && FileSize() == 0) {
         const std::uint8_t header[kHeaderSize] = {'P', 'A', 'C', 'K', 12, 0, 0, 0, 0, 0, 0, 0};
         if (::pwrite(fd_, header, sizeof header, 0) != static_cast<ssize_t>(sizeof header)) {
             Fail(std::string("cannot write the header of an empty package: ") + std::strerror(errno));

@@ -31,10 +31,14 @@ class TVfsPAK {
     TVfsPAK(const TVfsPAK&) = delete;
     TVfsPAK& operator=(const TVfsPAK&) = delete;
 
-    // Opens the package for reading and writing and locks it against other openers until the object
-    // dies. An empty file is given the header of an empty archive. Returns false (and holds no file)
-    // when the file is not a PAK archive; raises PakError for every other problem.
-    bool Open(const std::string& fileName);
+    enum class Access {
+        ReadWrite,  // an empty file is given the header of an empty archive; others may not open it
+        ReadOnly,   // for packages the user cannot write (an installed game's): writers are kept out
+    };
+
+    // Opens the package and locks it against writers until the object dies. Returns false (and holds
+    // no file) when the file is not a PAK archive; raises PakError for every other problem.
+    bool Open(const std::string& fileName, Access access = Access::ReadWrite);
 
     std::int32_t EntryCount() const;
     void ReadDirectory();

@@ -208,5 +208,27 @@ TEST_F(VfsPakTest, PackageStaysLockedWhileOpen) {
     EXPECT_TRUE(afterwards.Open(path));
 }
 
+// A package the user cannot write, as an installed game ships them, is read; an empty one stays empty,
+// readers share it, and a writer cannot come in while it is read.
+TEST_F(VfsPakTest, ReadOnlyPackagesAreReadAndSharedWithReadersOnly) {
+    const auto path = folder.Write("Shipped.skv", Package({{"Info.txt", "A=1"}}));
+    ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
+    TVfsPAK reader;
+    ASSERT_TRUE(reader.Open(path, TVfsPAK::Access::ReadOnly));
+    ASSERT_TRUE(reader.Extract("Info.txt").has_value());
+    EXPECT_EQ(reader.Extract("Info.txt")->size(), 3u);
+    TVfsPAK second;
+    EXPECT_TRUE(second.Open(path, TVfsPAK::Access::ReadOnly));
+
+    const auto writable = folder.Write("Writable.skv", Package({{"Info.txt", "A=1"}}));
+    TVfsPAK readsIt;
+    ASSERT_TRUE(readsIt.Open(writable, TVfsPAK::Access::ReadOnly));
+    EXPECT_THROW(TVfsPAK().Open(writable), PakError);
+
+    const auto empty = folder.Write("Empty.skv", {});
+    EXPECT_THROW(TVfsPAK().Open(empty, TVfsPAK::Access::ReadOnly), PakError);
+    EXPECT_TRUE(folder.Read(empty).empty());
+}
+
 }  // namespace
 }  // namespace bp::skins
