@@ -101,6 +101,9 @@ std::vector<std::string> LevelGateFailures(const LevelQuality& q, bool lesson) {
         fail(q.use.touchedShare < kMinTouched, Percent(q.use.touchedShare) + " of the floor used");
         fail(q.deadShare > kMaxDead, Percent(q.deadShare) + " dead floor");
         fail(q.strayPillars > 0, std::to_string(q.strayPillars) + " stray wall pieces");
+        // A set may have one such ball at most; a level that brings one is not worth that place.
+        fail(q.fewestBallPushes <= kFewPushes,
+             "a ball is pushed only " + std::to_string(q.fewestBallPushes) + " times");
     }
     fail(q.ballOnePushFromHole, "a ball starts one push from a hole");
     fail(q.keeperWedged, "the keeper starts wedged");

@@ -73,7 +73,7 @@ std::vector<Measured> MeasurePool(const SetRecipe& recipe, const std::vector<Poo
     return measured;
 }
 
-// Tries new seeds, slot by slot in turn, until every slot has twice as many levels that pass the gates as
+// Tries new seeds, slot by slot in turn, until every slot has three times as many levels that pass the gates as
 // the set takes from it, or the time is up. Every try goes to the pool at once.
 int Fill(const SetRecipe& recipe, const std::string& poolPath, double minutes) {
     const auto began = std::chrono::steady_clock::now();
@@ -90,7 +90,7 @@ int Fill(const SetRecipe& recipe, const std::string& poolPath, double minutes) {
         passing[static_cast<std::size_t>(measured.entry.slot)] += measured.passes ? 1 : 0;
     }
     const auto wanted = [&](std::size_t slot) {
-        return slot < recipe.lessons ? recipe.slots[slot].count : 2 * recipe.slots[slot].count;
+        return slot < recipe.lessons ? recipe.slots[slot].count : 3 * recipe.slots[slot].count;
     };
     for (bool progress = true; progress;) {
         progress = false;
