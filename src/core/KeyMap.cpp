@@ -89,7 +89,9 @@ KeyDecision MapAddedKey(std::uint16_t key, KeyModifiers m, const KeyContext& c) 
 
 KeyDecision MapKey(std::uint16_t key, KeyModifiers modifiers, const KeyContext& context) {
     if (context.replayRunning) {
-        return {KeyAction::StopReplay, std::nullopt, true};
+        // Alt+X ends the game whatever runs; any other key only stops the replay.
+        const bool quit = key == 'X' && modifiers.alt && !modifiers.shift && !modifiers.ctrl;
+        return {quit ? KeyAction::Quit : KeyAction::StopReplay, std::nullopt, true};
     }
     if (context.recordsViewOpen && !context.menuVisible) {
         return {KeyAction::RecordsViewKey, std::nullopt, true};

@@ -82,6 +82,7 @@ void TFGlowny::RunKeyAction(const core::KeyDecision& decision) {
             sound_.NextTrack(true);
             break;
         case core::KeyAction::Quit:
+            core::StopReplay(game_);  // a running replay sees the game ending and stops at its next step
             app_.Terminate();
             break;
         case core::KeyAction::Restart:

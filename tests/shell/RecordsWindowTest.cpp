@@ -245,6 +245,26 @@ TEST_F(RecordsWindowTest, AKeyStopsTheReplayAndNothingMoves) {
     EXPECT_FALSE(Game().replay.running);
 }
 
+TEST_F(RecordsWindowTest, AltXDuringTheReplayEndsTheGameAtOnce) {
+    Start();
+    EnterNewPlayer("Ola");
+    Keys("rRR");
+    Key(ui::vk::kF2);
+    Key(ui::vk::kUp);
+    Key(ui::vk::kReturn);
+    int sleeps = 0;
+    backend->onSleep = [&](int) {
+        if (++sleeps == 1) {
+            backend->KeyDown(Main(), ui::vk::Letter('X'), ui::Shift::Alt);
+        }
+    };
+    Key(ui::vk::kF3);
+    backend->onSleep = nullptr;
+    EXPECT_TRUE(app->Terminated());
+    EXPECT_FALSE(Game().replay.running);
+    EXPECT_EQ(sleeps, 1);  // no further step and no closing pause
+}
+
 TEST_F(RecordsWindowTest, F3DoesNothingOnAnUnsolvedLevelAndAnonymousPlayKeepsNoRecords) {
     Start();
     EnterNewPlayer("Ola");
