@@ -59,6 +59,10 @@ class Host {
 
     virtual void ProcessMessages() = 0;
     virtual void Sleep(std::int32_t milliseconds) = 0;
+    // The pause between a solved level and the next one. A window drops the keys of the game's own
+    // additions typed meanwhile (a hint, the records, a replay, redo), which would otherwise act on the
+    // next level; the arrows and the other keys act there as they always have.
+    virtual void PauseBeforeNextLevel(std::int32_t milliseconds) { Sleep(milliseconds); }
     virtual void PlayCue(Cue cue) = 0;
 
     virtual void ShowLevelInfo() = 0;

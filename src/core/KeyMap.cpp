@@ -128,4 +128,12 @@ KeyDecision MapKey(std::uint16_t key, KeyModifiers modifiers, const KeyContext& 
     return MapAddedKey(key, modifiers, context);
 }
 
+bool IsAddedKey(std::uint16_t key, KeyModifiers modifiers) {
+    const bool noModifier = !modifiers.shift && !modifiers.alt && !modifiers.ctrl;
+    const bool onlyCtrl = modifiers.ctrl && !modifiers.alt && !modifiers.shift;
+    const bool ctrlShift = modifiers.ctrl && modifiers.shift && !modifiers.alt;
+    return (key == kLetterH && noModifier) || key == kF2 || key == kF3 ||
+           (onlyCtrl && (key == 'Z' || key == 'Y')) || (ctrlShift && key == 'Z');
+}
+
 }  // namespace bp::core

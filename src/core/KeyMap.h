@@ -63,4 +63,8 @@ struct KeyDecision {
 
 KeyDecision MapKey(std::uint16_t key, KeyModifiers modifiers, const KeyContext& context);
 
+// Whether the key is one of the game's additions to the original keys (H, F2, F3, Ctrl+Z, Ctrl+Y,
+// Ctrl+Shift+Z), whatever it would do now.
+bool IsAddedKey(std::uint16_t key, KeyModifiers modifiers);
+
 }  // namespace bp::core

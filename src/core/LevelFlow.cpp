@@ -33,7 +33,7 @@ void GoToNextLevel(Game& game) {
     if (game.settings.EffectsOn) {
         game.host.PlayCue(Cue::Nowa);
     }
-    game.host.Sleep(kNextLevelPause);
+    game.host.PauseBeforeNextLevel(kNextLevelPause);
     StartLevel(game, false);
 }
 

@@ -27,11 +27,21 @@ core::KeyContext TFGlowny::KeyContextNow() const {
     return context;
 }
 
-void TFGlowny::FormKeyDown(std::uint16_t& key, ui::ShiftState shift) {
+namespace {
+core::KeyModifiers ModifiersOf(ui::ShiftState shift) {
     const ui::ShiftState keys = shift.Keys();
-    const core::KeyModifiers modifiers{keys.Has(ui::Shift::Shift), keys.Has(ui::Shift::Alt),
-                                       keys.Has(ui::Shift::Ctrl)};
-    const core::KeyDecision decision = core::MapKey(key, modifiers, KeyContextNow());
+    return {keys.Has(ui::Shift::Shift), keys.Has(ui::Shift::Alt), keys.Has(ui::Shift::Ctrl)};
+}
+}  // namespace
+
+void TFGlowny::PauseBeforeNextLevel(std::int32_t milliseconds) {
+    app_.SleepSortingInput(milliseconds, [](const ui::Event& event) {
+        return event.type != ui::EventType::KeyDown || !core::IsAddedKey(event.key, ModifiersOf(event.shift));
+    });
+}
+
+void TFGlowny::FormKeyDown(std::uint16_t& key, ui::ShiftState shift) {
+    const core::KeyDecision decision = core::MapKey(key, ModifiersOf(shift), KeyContextNow());
     if (decision.action == core::KeyAction::RecordsViewKey) {
         RecordsViewKeyDown(key);
         return;

@@ -71,6 +71,7 @@ class TFGlowny : public core::Host {
     }
     void ProcessMessages() override { app_.ProcessMessages(); }
     void Sleep(std::int32_t milliseconds) override { app_.Sleep(milliseconds); }
+    void PauseBeforeNextLevel(std::int32_t milliseconds) override;
     bool Ending() const override { return app_.Terminated(); }
     void PlayCue(core::Cue cue) override { sound_.PlayCue(cue); }
     void ShowLevelInfo() override;

@@ -93,9 +93,18 @@ void Application::Run() {
     }
 }
 
+bool Application::NextEvent(Event& event) {
+    if (!held_.empty()) {
+        event = std::move(held_.front());
+        held_.pop_front();
+        return true;
+    }
+    return backend_->PollEvent(event);
+}
+
 void Application::ProcessMessages() {
     Event event;
-    while (backend_->PollEvent(event))
+    while (NextEvent(event))
         Dispatch(event);
     FireDueTimers();
     PaintForms();
@@ -104,6 +113,11 @@ void Application::ProcessMessages() {
 
 void Application::HandleMessage() {
     Event event;
+    if (!held_.empty()) {
+        NextEvent(event);
+        Dispatch(event);
+        return;
+    }
     if (backend_->WaitEvent(event, MsUntilNextTimer()))
         Dispatch(event);
 }
@@ -276,6 +290,16 @@ void Application::ShowException(const std::exception& e) {
 void Application::Sleep(int ms) {
     PaintForms();
     backend_->Sleep(ms);
+}
+
+void Application::SleepSortingInput(int ms, const std::function<bool(const Event&)>& keep) {
+    Sleep(ms);
+    Event event;
+    while (backend_->PollEvent(event)) {
+        if (keep(event)) {
+            held_.push_back(std::move(event));
+        }
+    }
 }
 
 void Application::SetScreenCursor(CursorKind cursor) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <exception>
 #include <functional>
 #include <map>
@@ -55,6 +56,9 @@ class Application {
     void MessageBox(std::string_view text, std::string_view caption);
     // Blocks; no event is handled meanwhile (what is already drawn is shown first).
     void Sleep(int ms);
+    // Sleeps as Sleep does, then looks at the input that came meanwhile: events `keep` refuses are
+    // dropped, the rest are handled in their order before any later event.
+    void SleepSortingInput(int ms, const std::function<bool(const Event&)>& keep);
     Rect WorkArea() { return backend_->WorkArea(); }
     // Overrides every control's cursor (the hourglass during long work); Default ends the override.
     void SetScreenCursor(CursorKind cursor);
@@ -96,7 +100,10 @@ class Application {
     void ApplyCursor();
     bool Registered(const Form* form) const;
 
+    bool NextEvent(Event& event);
+
     std::unique_ptr<Backend> backend_;
+    std::deque<Event> held_;  // events kept by SleepSortingInput, handled before the back end's
     std::string title_ = "ballpush";
     std::vector<Form*> forms_;
     std::vector<Timer*> timers_;

@@ -102,6 +102,29 @@ TEST_F(PlayAssistTest, HintsSolveTheLevelPushByPushAndAreCounted) {
     EXPECT_EQ(backend->Cursor(), ui::CursorKind::Default);
 }
 
+// Keys typed in the pause after a solved level: the added ones (H, F2, Ctrl+Z) must not reach the next
+// level, the arrows still do.
+TEST_F(PlayAssistTest, KeysOfThePauseAfterASolveActOnTheNextLevelOnlyWhenTheyAreArrows) {
+    StartWith({kOneBall, kOneBall});
+    backend->onSleep = [&](int ms) {
+        if (ms == 1500) {
+            backend->KeyDown(Main(), ui::vk::Letter('H'), {});
+            backend->KeyDown(Main(), ui::vk::kF2, {});
+            backend->KeyDown(Main(), ui::vk::Letter('Z'), ui::Shift::Ctrl);
+            backend->KeyDown(Main(), ui::vk::kDown, {});
+        }
+    };
+    Keys("RR");
+    backend->onSleep = nullptr;
+    app->ProcessMessages();
+    EXPECT_EQ(Game().state.currentLevel, 2);
+    EXPECT_FALSE(window->Assistant().HintRunning());
+    EXPECT_EQ(Game().state.hintsUsed, 0);
+    EXPECT_FALSE(Named("PRekordy").Visible());
+    EXPECT_EQ(Game().board.keeper, (kernel::CellPos{3, 4}));  // the arrow moved the keeper down
+    EXPECT_EQ(Game().state.journalCount, 1);                  // and Ctrl+Z did not take it back
+}
+
 TEST_F(PlayAssistTest, UnsolvablePositionsAreToldInTheInterfaceLanguage) {
     StartWith({kStuck, kDeadLeft});
     Hint();  // the solver proves it

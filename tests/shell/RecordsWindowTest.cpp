@@ -24,15 +24,6 @@ class RecordsWindowTest : public ShellTest {
         return book.entries;
     }
     // Level 1 ("#@ $ .#"): "rRR" solves it; "rlrRR" is a longer line with the same pushes.
-    void Keys(const std::string& lurd) {
-        for (const char c : lurd) {
-            const std::uint16_t key = (c == 'l' || c == 'L')   ? ui::vk::kLeft
-                                      : (c == 'r' || c == 'R') ? ui::vk::kRight
-                                      : (c == 'u' || c == 'U') ? ui::vk::kUp
-                                                               : ui::vk::kDown;
-            Key(key);
-        }
-    }
 };
 
 TEST_F(RecordsWindowTest, CtrlZUndoesCtrlYAndCtrlShiftZRedoAndOtherCombinationsDoNothing) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/TestSupport.h"
+#include "kernel/Direction.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "players/PlayerRegistry.h"
 #include "players/StartFile.h"
@@ -132,6 +133,14 @@ class ShellTest : public ::testing::Test {
     void Key(std::uint16_t key, ui::ShiftState shift = {}) {
         backend->KeyDown(Main(), key, shift);
         app->ProcessMessages();
+    }
+    // A line of move letters typed as arrow keys (the letter's case is not checked here).
+    void Keys(const std::string& lurd) {
+        for (const char c : lurd) {
+            const auto move = kernel::ParseMoveLetter(c);
+            ASSERT_TRUE(move.has_value()) << "'" << c << "' is not a move letter";
+            Key(static_cast<std::uint16_t>(move->direction));
+        }
     }
     void Type(const std::string& utf8) {
         backend->Type(Main(), utf8);
