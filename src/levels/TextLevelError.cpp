@@ -12,6 +12,10 @@ std::string Number(std::int64_t value) {
     return std::to_string(value);
 }
 
+std::string Counted(std::int64_t value, const char* thing) {
+    return Number(value) + " " + thing + (value == 1 ? "" : "s");
+}
+
 std::string CharacterName(std::int64_t code) {
     if (code == '\t') {
         return "a tab (tabs are not floor; use spaces, '-' or '_')";
@@ -58,10 +62,10 @@ std::string ReasonText(const TextLevelProblem& p) {
         case TextLevelReason::HoleOutside:
             return "a hole lies outside the walls, where no ball can reach it";
         case TextLevelReason::FewerHolesThanBalls:
-            return "the level has " + Number(p.count) + " balls but only " + Number(p.limit) + " holes";
+            return "the level has " + Counted(p.count, "ball") + " but only " + Counted(p.limit, "hole");
         case TextLevelReason::MoreHolesThanBalls:
-            return "the level has " + Number(p.limit) + " holes but only " + Number(p.count) +
-                   " balls, so it could never be solved";
+            return "the level has " + Counted(p.limit, "hole") + " but only " + Counted(p.count, "ball") +
+                   ", so it could never be solved";
     }
     return "the level cannot be read";
 }

@@ -108,6 +108,9 @@ TEST(TextLevels, TheMessageNamesTheLevelItsTitleTheLineAndTheColumn) {
     EXPECT_EQ(DescribeTextLevelProblem({R::BadCharacter, 3, "", 9, 4, '\t', 0}),
               "Level 3, line 9, column 4: a tab (tabs are not floor; use spaces, '-' or '_') is not a level "
               "character.");
+    EXPECT_EQ(
+        DescribeTextLevelProblem({R::MoreHolesThanBalls, 1, "", 2, 1, 1, 2}),
+        "Level 1, line 2, column 1: the level has 2 holes but only 1 ball, so it could never be solved.");
 }
 
 // A notch from the top edge bends under a wall: the kernel's rule finds something in all four straight
