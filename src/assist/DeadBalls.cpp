@@ -57,7 +57,8 @@ std::vector<core::CellPos> DeadBallWatch::DeadBalls(const core::Board& board) {
     if (balls_.empty() || static_cast<int>(balls_.size()) != holes) {
         return dead;
     }
-    for (int cell : solver::DeadBalls(GraphFor(board), balls_)) {
+    const int keeper = board.InLevel(board.keeper) ? SolverCell(board.keeper) : -1;
+    for (int cell : solver::DeadBalls(GraphFor(board), balls_, keeper)) {
         dead.push_back(BoardCell(cell));
     }
     return dead;

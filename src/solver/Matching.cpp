@@ -70,7 +70,7 @@ int Assignment::Solve(const std::vector<int>& cost, int rows, int columns) {
     return static_cast<int>(total);
 }
 
-int MatchingBound::Of(const int* balls, int ballCount) {
+int MatchingBound::Of(const int* balls, int ballCount, int keeper) {
     const std::vector<int>& holes = graph_.Holes();
     const int holeCount = static_cast<int>(holes.size());
     if (holeCount == 0) {
@@ -79,11 +79,17 @@ int MatchingBound::Of(const int* balls, int ballCount) {
     if (ballCount < holeCount) {
         return kUnreachable;
     }
+    sides_.resize(static_cast<std::size_t>(ballCount));
+    for (int b = 0; b < ballCount; ++b) {
+        sides_[static_cast<std::size_t>(b)] =
+            keeper < 0 ? PushGraph::kAnySide : graph_.KeeperSides(balls[b], keeper);
+    }
     cost_.resize(static_cast<std::size_t>(holeCount * ballCount));
     for (int h = 0; h < holeCount; ++h) {
         bool reachable = false;
         for (int b = 0; b < ballCount; ++b) {
-            const int c = graph_.PushesToHoleOf(static_cast<std::size_t>(h), balls[b]);
+            const int c =
+                graph_.PushesToHoleOf(static_cast<std::size_t>(h), balls[b], sides_[static_cast<std::size_t>(b)]);
             cost_[static_cast<std::size_t>(h * ballCount + b)] = c;
             reachable = reachable || c < kUnreachable;
         }

@@ -27,12 +27,18 @@ class Assignment {
 class MatchingBound {
   public:
     explicit MatchingBound(const PushGraph& graph) : graph_(graph) {}
-    int Of(const int* balls, int ballCount);
+    // With the keeper on `keeper`: each ball starts from the sides the keeper
+    // can walk to with that ball alone on the board (other balls can be moved
+    // out of its way, so they do not count).
+    int Of(const int* balls, int ballCount, int keeper);
+    // With the keeper on whichever side of each ball suits it best.
+    int Of(const int* balls, int ballCount) { return Of(balls, ballCount, -1); }
 
   private:
     const PushGraph& graph_;
     Assignment assignment_;
     std::vector<int> cost_;
+    std::vector<unsigned> sides_;
 };
 
 }  // namespace bp::solver

@@ -1,9 +1,10 @@
 // Best-first search over push positions. A position is the sorted ball cells
 // plus the keeper: the area it can walk to when only pushes count, its exact
-// cell when moves count too. The estimate is the matching bound, which never
-// overestimates, so the first solved position taken from the open list needs
-// the fewest pushes. Balls on cells from which no hole can be reached and
-// balls frozen off a hole end a branch.
+// cell when moves count too. The estimate is the matching bound with the
+// keeper's side of each ball counted, which never overestimates, so the first
+// solved position taken from the open list needs the fewest pushes. Pushes
+// that leave a ball where no hole can be reached from the keeper's side, and
+// balls frozen off a hole, end a branch.
 #include "solver/Solver.h"
 
 #include <algorithm>
@@ -80,7 +81,7 @@ class Search {
             })) {
             return Outcome::Exhausted;
         }
-        const int estimate = bound_.Of(puzzle_.balls.data(), static_cast<int>(ballCount_));
+        const int estimate = bound_.Of(puzzle_.balls.data(), static_cast<int>(ballCount_), puzzle_.keeper);
         if (estimate >= kUnreachable || (pushBound_ >= 0 && estimate > pushBound_)) {
             return Outcome::Exhausted;
         }
@@ -197,7 +198,10 @@ class Search {
                     continue;
                 }
                 const int to = graph_.StepTo(from, d);
-                if (to < 0 || IsBall(to) || (everyBallToAHole_ && graph_.IsDead(to))) {
+                // After the push the keeper stands behind the ball: no hole
+                // reachable from the sides it can walk to there means dead.
+                if (to < 0 || IsBall(to) ||
+                    (everyBallToAHole_ && graph_.PushesToHole(to, graph_.SidesAfterPush(to, d)) >= kUnreachable)) {
                     continue;
                 }
                 const int walk = mode_ == Mode::PushesThenMoves ? distance_[static_cast<std::size_t>(stand)] : 0;
@@ -223,7 +227,7 @@ class Search {
             return false;
         }
         ballList_.assign(next.begin() + 1, next.end());
-        const int estimate = bound_.Of(ballList_.data(), static_cast<int>(ballCount_));
+        const int estimate = bound_.Of(ballList_.data(), static_cast<int>(ballCount_), from);
         const int pushes = nodes_[parent].pushes + 1;
         if (estimate >= kUnreachable || (pushBound_ >= 0 && pushes + estimate > pushBound_)) {
             return false;

@@ -12,23 +12,12 @@
 #include "solver/PushGraph.h"
 #include "solver/PushRules.h"
 #include "solver/Solver.h"
-#include "tools/levels/LevelPuzzle.h"
+#include "solver/Positions.h"
 
 namespace {
 
 using namespace bp::solver;
-using bp::leveltools::LevelText;
-using bp::leveltools::PuzzleFromLevel;
-
-Puzzle Position(const std::vector<std::string>& rows) {
-    LevelText level;
-    level.height = static_cast<int>(rows.size());
-    for (const std::string& row : rows) {
-        level.width = std::max(level.width, static_cast<int>(row.size()));
-    }
-    level.rows = rows;
-    return PuzzleFromLevel(level);
-}
+using bp::solver::testing::Position;
 
 void ExpectReplays(const Puzzle& puzzle, const SolveResult& result) {
     const ReplayResult replay = ReplayLurd(puzzle, result.lurd);
@@ -202,6 +191,13 @@ TEST(DeadBallsTest, FindsDeadCellsAndFrozenBallsOffHoles) {
          {{3, 3}, {4, 3}, {3, 4}, {4, 4}}},
         {"ball in a corner on its hole", {"######", "#*   #", "#  @ #", "######"}, {}},
         {"balls free to move", {"#######", "#     #", "# $ $ #", "#  @  #", "# . . #", "#######"}, {}},
+        {"ball the keeper can never get behind", {"########", "#  .@$ #", "########"}, {{6, 2}}},
+        {"ball whose next push needs the keeper where it cannot get",
+         {"#######", "###  ##", "#@$ ###", "### ###", "###.###", "#######"},
+         {{3, 3}}},
+        {"another ball in the keeper's way can be moved",
+         {"########", "#  .   #", "# $#$  #", "#@ #  .#", "########"},
+         {}},
     };
     for (const auto& c : cases) {
         const Puzzle puzzle = Position(c.rows);
@@ -210,7 +206,7 @@ TEST(DeadBallsTest, FindsDeadCellsAndFrozenBallsOffHoles) {
         for (const auto& [x, y] : c.dead) {
             expected.push_back(CellAt(x, y));
         }
-        EXPECT_EQ(DeadBalls(graph, puzzle.balls), expected) << c.what;
+        EXPECT_EQ(DeadBalls(graph, puzzle.balls, puzzle.keeper), expected) << c.what;
     }
 }
 
