@@ -1,6 +1,7 @@
 // The Hungarian method with potentials, for small square or wide tables.
 #include "solver/Matching.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace bp::solver {
@@ -9,13 +10,23 @@ int Assignment::Solve(const std::vector<int>& cost, int rows, int columns) {
     constexpr long long kInfinity = std::numeric_limits<long long>::max() / 4;
     const auto n = static_cast<std::size_t>(rows);
     const auto m = static_cast<std::size_t>(columns);
+    // An unreachable entry costs more than any assignment of reachable ones
+    // could, and so little that no sum of potentials overflows: at most
+    // rows x (largest cost + 1) + 1, about 10^12 for the largest board.
+    long long largest = 0;
+    for (std::size_t i = 0; i < n * m; ++i) {
+        if (cost[i] < kUnreachable) {
+            largest = std::max<long long>(largest, cost[i]);
+        }
+    }
+    const long long penalty = (largest + 1) * static_cast<long long>(rows) + 1;
     rowPotential_.assign(n + 1, 0);
     columnPotential_.assign(m + 1, 0);
     columnRow_.assign(m + 1, 0);  // row matched to each column, 0 = none; column 0 is the entry point
     way_.assign(m + 1, 0);
     auto at = [&](std::size_t row, std::size_t column) -> long long {
         const int c = cost[(row - 1) * m + (column - 1)];
-        return c >= kUnreachable ? kInfinity / 8 : c;
+        return c >= kUnreachable ? penalty : c;
     };
     for (std::size_t row = 1; row <= n; ++row) {
         columnRow_[0] = static_cast<int>(row);
@@ -61,13 +72,13 @@ int Assignment::Solve(const std::vector<int>& cost, int rows, int columns) {
     for (std::size_t j = 1; j <= m; ++j) {
         if (columnRow_[j] != 0) {
             const long long c = at(static_cast<std::size_t>(columnRow_[j]), j);
-            if (c >= kInfinity / 8) {
+            if (c >= penalty) {
                 return kUnreachable;
             }
             total += c;
         }
     }
-    return static_cast<int>(total);
+    return static_cast<int>(std::min<long long>(total, kUnreachable - 1));
 }
 
 int MatchingBound::Of(const int* balls, int ballCount, int keeper) {

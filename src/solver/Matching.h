@@ -10,8 +10,9 @@
 namespace bp::solver {
 
 // Minimum-cost assignment of rows to distinct columns (rows <= columns) of a
-// row-major cost table; kUnreachable entries are never chosen. Returns
-// kUnreachable when no assignment avoids them. `scratch` is reused between calls.
+// row-major table of costs from 0; kUnreachable entries are never chosen.
+// Returns kUnreachable when no assignment avoids them; a total beyond
+// kUnreachable saturates just below it. Its tables are reused between calls.
 class Assignment {
   public:
     int Solve(const std::vector<int>& cost, int rows, int columns);

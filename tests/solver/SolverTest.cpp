@@ -49,6 +49,25 @@ TEST(AssignmentTest, FindsTheCheapestAssignment) {
     }
 }
 
+// Many holes that only one ball can reach: every row but one must take an
+// unreachable entry, and the costs of those must not add up past what the
+// arithmetic holds.
+TEST(AssignmentTest, ManyRowsWithOnlyOneReachableColumnHaveNoAssignment) {
+    for (int size : {2, 40, 200}) {
+        std::vector<int> cost(static_cast<std::size_t>(size * size), kUnreachable);
+        for (int row = 0; row < size; ++row) {
+            cost[static_cast<std::size_t>(row * size)] = 3 + row;  // all in the first column
+        }
+        Assignment assignment;
+        EXPECT_EQ(assignment.Solve(cost, size, size), kUnreachable) << size << " rows";
+        // With a second column open to the second row, two rows can be served.
+        if (size == 2) {
+            cost[3] = 5;
+            EXPECT_EQ(assignment.Solve(cost, size, size), 3 + 5);
+        }
+    }
+}
+
 // Both balls sit one cell from their holes, yet each wants the other's hole
 // nearer: the matching still gives one push each.
 TEST(MatchingBoundTest, CountsLoneBallPushesToDistinctHoles) {
