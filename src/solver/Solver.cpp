@@ -523,9 +523,57 @@ class Solving {
     SolveResult result_;
 };
 
+bool InsideBoard(const Puzzle& puzzle, int cell) {
+    return cell >= 0 && cell < kCellCount && CellX(cell) >= 1 && CellX(cell) <= puzzle.width &&
+           CellY(cell) >= 1 && CellY(cell) <= puzzle.height;
+}
+
+// What makes the position one the solver cannot take, or empty when it can.
+std::string InputProblem(const Puzzle& puzzle) {
+    if (puzzle.width < 1 || puzzle.width > kMaxBoardSide || puzzle.height < 1 || puzzle.height > kMaxBoardSide) {
+        return "the board is " + std::to_string(puzzle.width) + " x " + std::to_string(puzzle.height) +
+               " cells; from 1 to " + std::to_string(kMaxBoardSide) + " a side are allowed";
+    }
+    if (puzzle.floor.size() != static_cast<std::size_t>(kCellCount) ||
+        puzzle.hole.size() != static_cast<std::size_t>(kCellCount)) {
+        return "the floor and hole tables do not have one entry per cell";
+    }
+    for (int cell = 0; cell < kCellCount; ++cell) {
+        const auto at = static_cast<std::size_t>(cell);
+        if (puzzle.floor[at] > 1 || puzzle.hole[at] > 1) {
+            return "a floor or hole entry is neither 0 nor 1";
+        }
+        if ((puzzle.floor[at] || puzzle.hole[at]) && !InsideBoard(puzzle, cell)) {
+            return "floor or a hole outside the board";
+        }
+    }
+    if (!InsideBoard(puzzle, puzzle.keeper) || !puzzle.floor[static_cast<std::size_t>(puzzle.keeper)]) {
+        return "the keeper is not on the board's floor";
+    }
+    for (std::size_t i = 0; i < puzzle.balls.size(); ++i) {
+        const int ball = puzzle.balls[i];
+        if (!InsideBoard(puzzle, ball) || !puzzle.floor[static_cast<std::size_t>(ball)]) {
+            return "a ball is not on the board's floor";
+        }
+        if (i > 0 && ball <= puzzle.balls[i - 1]) {
+            return "the balls are not listed once each in cell order";
+        }
+        if (ball == puzzle.keeper) {
+            return "a ball stands on the keeper";
+        }
+    }
+    return {};
+}
+
 }  // namespace
 
 SolveResult Solve(const Puzzle& puzzle, const SolverLimits& limits) {
+    SolveResult result;
+    result.reason = InputProblem(puzzle);
+    if (!result.reason.empty()) {
+        result.status = SolveStatus::BadInput;
+        return result;
+    }
     return Solving(puzzle, limits).Run();
 }
 

@@ -16,6 +16,7 @@ enum class SolveStatus {
     Solved,      // `lurd` solves the position
     Unsolvable,  // every position reachable from it was tried: no line exists
     Unknown,     // the time or state budget ran out, or the caller cancelled
+    BadInput,    // the position breaks the solver's model (`reason` says how); nothing was tried
 };
 
 struct SolverLimits {
@@ -42,6 +43,9 @@ struct SolveResult {
     std::string reason;  // why nothing was found
 };
 
+// Any Puzzle is accepted: one the solver cannot take (a board over 40 cells a
+// side, the keeper or a ball off the floor, balls not in cell order) gets
+// BadInput with the reason.
 SolveResult Solve(const Puzzle& puzzle, const SolverLimits& limits);
 
 }  // namespace bp::solver

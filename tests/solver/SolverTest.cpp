@@ -158,6 +158,44 @@ TEST(SolverTest, ProvesPositionsThatCanNeverBeSolved) {
     }
 }
 
+// The solver takes any Puzzle a caller builds; one outside its model is
+// refused with a reason before anything is read from its tables.
+TEST(SolverTest, RefusesPositionsOutsideItsModel) {
+    const Puzzle good = Position({"#######", "# .$@ #", "#  $  #", "#  .  #", "#######"});
+    ASSERT_EQ(good.balls.size(), 2u);
+    const struct {
+        const char* what;
+        void (*spoil)(Puzzle&);
+    } cases[] = {
+        {"no keeper", [](Puzzle& p) { p.keeper = -1; }},
+        {"keeper past the last cell", [](Puzzle& p) { p.keeper = kCellCount + 5; }},
+        {"keeper on a wall", [](Puzzle& p) { p.keeper = CellAt(1, 1); }},
+        {"keeper on a ball", [](Puzzle& p) { p.keeper = p.balls[0]; }},
+        {"board wider than the game's", [](Puzzle& p) { p.width = kMaxBoardSide + 1; }},
+        {"board taller than the game's", [](Puzzle& p) { p.height = 1000; }},
+        {"board with no columns", [](Puzzle& p) { p.width = 0; }},
+        {"ball on a wall", [](Puzzle& p) { p.balls.insert(p.balls.begin(), CellAt(1, 1)); }},
+        {"ball off the board", [](Puzzle& p) { p.balls.push_back(kCellCount); }},
+        {"ball with a negative cell", [](Puzzle& p) { p.balls.insert(p.balls.begin(), -3); }},
+        {"balls out of cell order", [](Puzzle& p) { std::swap(p.balls[0], p.balls[1]); }},
+        {"a ball listed twice", [](Puzzle& p) { p.balls.push_back(p.balls.back()); }},
+        {"floor right of the board", [](Puzzle& p) { p.floor[static_cast<std::size_t>(CellAt(8, 2))] = 1; }},
+        {"a hole below the board", [](Puzzle& p) { p.hole[static_cast<std::size_t>(CellAt(3, 6))] = 1; }},
+        {"floor table too short", [](Puzzle& p) { p.floor.resize(10); }},
+        {"hole entry neither 0 nor 1", [](Puzzle& p) { p.hole[static_cast<std::size_t>(CellAt(2, 2))] = 2; }},
+    };
+    for (const auto& c : cases) {
+        Puzzle bad = good;
+        c.spoil(bad);
+        const SolveResult result = Solve(bad, SolverLimits{});
+        EXPECT_EQ(result.status, SolveStatus::BadInput) << c.what;
+        EXPECT_FALSE(result.found) << c.what;
+        EXPECT_FALSE(result.reason.empty()) << c.what;
+        EXPECT_EQ(result.statesSeen, 0u) << c.what;
+    }
+    EXPECT_EQ(Solve(good, SolverLimits{}).status, SolveStatus::Solved);
+}
+
 // An open hall with many balls keeps the search busy well past its first checks.
 Puzzle BusyHall() {
     std::vector<std::string> rows{std::string(22, '#')};
