@@ -431,10 +431,13 @@ const char* ReasonOf(Outcome outcome) {
     }
 }
 
+// A longer budget than this is taken as this (a year): the deadline must fit the clock.
+constexpr double kLongestSeconds = 365.0 * 24 * 3600;
+
 class Solving {
   public:
-    Solving(const Puzzle& puzzle, const SolverLimits& limits)
-        : graph_(puzzle), limits_(limits), start_(Clock::now()) {}
+    Solving(const Puzzle& puzzle, const SolverLimits& limits, Clock::time_point deadline)
+        : graph_(puzzle), limits_(limits), deadline_(deadline) {}
 
     SolveResult Run() {
         const Puzzle& puzzle = graph_.puzzle();
@@ -446,7 +449,12 @@ class Solving {
         if (puzzle.IsSolved(puzzle.balls)) {
             return SolveWithOneMove(graph_);
         }
-        int fewestPushes = limits_.knownPushes;
+        return RunWith(limits_.knownPushes);
+    }
+
+  private:
+    SolveResult RunWith(int knownPushes) {
+        int fewestPushes = knownPushes;
         if (fewestPushes < 0) {
             // Proving the fewest pushes leaves time for the fewest moves.
             const Outcome proof = RunPass(Mode::Pushes, 1, -1, limits_.fewestMoves ? 0.5 : 1.0);
@@ -475,29 +483,35 @@ class Solving {
                 proven.statesSeen = result_.statesSeen;
                 result_ = proven;
             } else if (moves == Outcome::Exhausted) {
-                // The caller's count of pushes was wrong: prove it afresh.
-                SolverLimits again = limits_;
-                again.knownPushes = -1;
-                return Solving(puzzle, again).Run();
+                return ProveAfresh();
             } else if (moves == Outcome::OutOfBudget) {
                 RunPass(Mode::Pushes, 1, fewestPushes, 1.0);
                 result_.pushOptimal = result_.found;
             }
-        } else if (limits_.knownPushes >= 0) {
-            RunPass(Mode::Pushes, 1, fewestPushes, 1.0);
+        } else if (knownPushes >= 0) {
+            if (RunPass(Mode::Pushes, 1, fewestPushes, 1.0) == Outcome::Exhausted) {
+                return ProveAfresh();
+            }
             result_.pushOptimal = result_.found;
         }
         return result_;
     }
 
-  private:
+    // The caller's count of pushes was wrong: prove it afresh, on what is
+    // left of the same time and positions.
+    SolveResult ProveAfresh() {
+        const std::size_t seen = result_.statesSeen;
+        result_ = SolveResult{};
+        result_.statesSeen = seen;
+        return RunWith(-1);
+    }
+
     Outcome RunPass(Mode mode, int weight, int pushBound, double shareOfWhatIsLeft) {
-        const auto spent = Clock::now() - start_;
-        const auto total = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(limits_.seconds));
-        const auto left = total - spent;
+        const Clock::time_point now = Clock::now();
+        const Clock::duration left = std::max(deadline_ - now, Clock::duration::zero());
         const std::size_t statesLeft =
             limits_.maxStates > result_.statesSeen ? limits_.maxStates - result_.statesSeen : 0;
-        const Budget budget{Clock::now() + std::chrono::duration_cast<Clock::duration>(left * shareOfWhatIsLeft),
+        const Budget budget{now + std::chrono::duration_cast<Clock::duration>(left * shareOfWhatIsLeft),
                             static_cast<std::size_t>(static_cast<double>(statesLeft) * shareOfWhatIsLeft),
                             limits_.cancel};
         Search search(graph_, mode, weight, pushBound, budget);
@@ -519,7 +533,7 @@ class Solving {
 
     PushGraph graph_;
     SolverLimits limits_;
-    Clock::time_point start_;
+    Clock::time_point deadline_;
     SolveResult result_;
 };
 
@@ -568,13 +582,17 @@ std::string InputProblem(const Puzzle& puzzle) {
 }  // namespace
 
 SolveResult Solve(const Puzzle& puzzle, const SolverLimits& limits) {
+    const Clock::time_point start = Clock::now();
     SolveResult result;
     result.reason = InputProblem(puzzle);
     if (!result.reason.empty()) {
         result.status = SolveStatus::BadInput;
         return result;
     }
-    return Solving(puzzle, limits).Run();
+    // One deadline for the whole solve, whatever passes it takes.
+    const double seconds = limits.seconds > 0 ? std::min(limits.seconds, kLongestSeconds) : 0.0;
+    const auto budget = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+    return Solving(puzzle, limits, start + budget).Run();
 }
 
 }  // namespace bp::solver

@@ -20,6 +20,8 @@ enum class SolveStatus {
 };
 
 struct SolverLimits {
+    // The whole solve ends by then, every pass included (a wrong knownPushes
+    // proven afresh too).
     double seconds = 10.0;
     std::size_t maxStates = 8'000'000;
     // After the fewest pushes, look for the fewest moves among lines with that many pushes.

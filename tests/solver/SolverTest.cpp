@@ -116,13 +116,42 @@ TEST(SolverTest, AmongFewestPushesTakesTheFewestMoves) {
 // A caller that gives a wrong count of pushes still gets the true optimum.
 TEST(SolverTest, KnownPushesSkipTheProofButAWrongCountIsCorrected) {
     const Puzzle puzzle = Position({"############", "#.$  @   $.#", "############"});
-    for (int known : {2, 1}) {
+    for (bool fewestMoves : {true, false}) {
+        for (int known : {2, 1}) {
+            SolverLimits limits;
+            limits.knownPushes = known;
+            limits.fewestMoves = fewestMoves;
+            const SolveResult result = Solve(puzzle, limits);
+            ASSERT_EQ(result.status, SolveStatus::Solved) << "known " << known << ", moves " << fewestMoves;
+            EXPECT_TRUE(result.pushOptimal) << "known " << known << ", moves " << fewestMoves;
+            EXPECT_EQ(result.pushes, 2) << "known " << known << ", moves " << fewestMoves;
+            EXPECT_EQ(result.moves, fewestMoves ? 10 : 11) << "known " << known << ", moves " << fewestMoves;
+        }
+    }
+}
+
+// Proving the count afresh after a wrong one is part of the same solve: the
+// positions tried with the wrong count are counted against the one budget,
+// not forgotten by a solve that starts over with a budget of its own.
+TEST(SolverTest, AWrongKnownCountSpendsFromTheSameBudget) {
+    const Puzzle puzzle = Position({
+        "   #### ",
+        "   #  # ",
+        "#### $# ",
+        "#   $.##",
+        "# . @  #",
+        "###    #",
+        "  ######",
+    });
+    const SolveResult fresh = Solve(puzzle, SolverLimits{});
+    ASSERT_EQ(fresh.pushes, 8);
+    for (int known : {6, 7}) {
         SolverLimits limits;
         limits.knownPushes = known;
-        const SolveResult result = Solve(puzzle, limits);
-        ASSERT_EQ(result.status, SolveStatus::Solved) << "known " << known;
-        EXPECT_EQ(result.pushes, 2) << "known " << known;
-        EXPECT_EQ(result.moves, 10) << "known " << known;
+        const SolveResult corrected = Solve(puzzle, limits);
+        EXPECT_EQ(corrected.pushes, 8) << "known " << known;
+        EXPECT_TRUE(corrected.movesOptimal) << "known " << known;
+        EXPECT_GT(corrected.statesSeen, fresh.statesSeen) << "known " << known;
     }
 }
 
