@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <queue>
 #include <vector>
 
@@ -42,12 +43,17 @@ struct Budget {
     bool Cancelled() const { return cancel != nullptr && cancel->load(std::memory_order_relaxed); }
 };
 
+// A node counts pushes and the estimate in 16 bits. A position that would need
+// more stops the search: its answer would not fit, and wrapping around would
+// turn a far position into a solved one.
+constexpr int kMostNodePushes = std::numeric_limits<std::uint16_t>::max();
+
 enum class Mode {
     Pushes,           // positions keyed by the keeper's area; cost = pushes
     PushesThenMoves,  // keyed by the keeper's cell; cost = pushes, then moves
 };
 
-enum class Outcome { Solved, Exhausted, OutOfBudget, Cancelled };
+enum class Outcome { Solved, Exhausted, OutOfBudget, Cancelled, TooFar };
 
 class Search {
   public:
@@ -85,6 +91,9 @@ class Search {
         if (estimate >= kUnreachable || (pushBound_ >= 0 && estimate > pushBound_)) {
             return Outcome::Exhausted;
         }
+        if (estimate > kMostNodePushes) {
+            return Outcome::TooFar;
+        }
         if (mode_ == Mode::Pushes) {
             const int area = FloodKeeper(graph_, puzzle_.keeper, ball_, ballStamp_, mark_, ++markStamp_, queue_);
             start[0] = CellY(puzzle_.keeper) == puzzle_.height
@@ -115,6 +124,9 @@ class Search {
             nodes_[id].closed = 1;
             if (Expand(id)) {
                 return Outcome::Solved;
+            }
+            if (stop_ != Outcome::Exhausted) {
+                return stop_;
             }
             if (table_.size() >= budget_.maxStates) {
                 return Outcome::OutOfBudget;
@@ -182,6 +194,8 @@ class Search {
         }
     }
 
+    // Returns true when a push solved the position; stop_ tells when the work
+    // had to end before every push was tried.
     bool Expand(std::uint32_t id) {
         const std::vector<std::uint16_t> state(table_.At(id), table_.At(id) + ballCount_ + 1);
         LoadBalls(state.data());
@@ -210,6 +224,9 @@ class Search {
                 if (solved) {
                     return true;
                 }
+                if (stop_ != Outcome::Exhausted) {
+                    return false;
+                }
             }
         }
         return false;
@@ -232,10 +249,16 @@ class Search {
         if (estimate >= kUnreachable || (pushBound_ >= 0 && pushes + estimate > pushBound_)) {
             return false;
         }
+        if (pushes > kMostNodePushes || estimate > kMostNodePushes) {
+            stop_ = Outcome::TooFar;
+            return false;
+        }
         next[0] = mode_ == Mode::Pushes
                       ? static_cast<std::uint16_t>(
                             FloodKeeper(graph_, from, ball_, ballStamp_, area_, ++areaStamp_, queue2_))
                       : static_cast<std::uint16_t>(from);
+        // pushes and moves fit their fields: at most kMostNodePushes pushes,
+        // each after a walk shorter than kCellCount steps.
         const Node candidate{parent,
                              static_cast<std::uint16_t>(from),
                              static_cast<std::uint8_t>(d),
@@ -314,6 +337,7 @@ class Search {
     int weight_;
     int pushBound_;
     Budget budget_;
+    Outcome stop_ = Outcome::Exhausted;  // why the search must end early, Exhausted while it need not
     std::size_t ballCount_;
     bool everyBallToAHole_;
     StateTable table_;
@@ -426,18 +450,24 @@ const char* ReasonOf(Outcome outcome) {
             return "every reachable position was tried";
         case Outcome::Cancelled:
             return "cancelled";
+        case Outcome::TooFar:
+            return "the position needs more pushes than the solver can count";
         default:
             return "time or state limit reached";
     }
 }
 
+// The most positions a search keeps: they are numbered in 32 bits.
+constexpr std::size_t kMostStates = std::numeric_limits<std::uint32_t>::max() - 1;
 // A longer budget than this is taken as this (a year): the deadline must fit the clock.
 constexpr double kLongestSeconds = 365.0 * 24 * 3600;
 
 class Solving {
   public:
     Solving(const Puzzle& puzzle, const SolverLimits& limits, Clock::time_point deadline)
-        : graph_(puzzle), limits_(limits), deadline_(deadline) {}
+        : graph_(puzzle), limits_(limits), deadline_(deadline) {
+        limits_.maxStates = std::min(limits_.maxStates, kMostStates);
+    }
 
     SolveResult Run() {
         const Puzzle& puzzle = graph_.puzzle();

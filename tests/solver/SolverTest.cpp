@@ -225,6 +225,68 @@ TEST(SolverTest, RefusesPositionsOutsideItsModel) {
     EXPECT_EQ(Solve(good, SolverLimits{}).status, SolveStatus::Solved);
 }
 
+// A 40 x 40 snake of corridors two cells wide: the holes at its head, 161
+// balls packed at its tail on every cell that still leads to a hole, the last
+// hole moved along the snake until the bound is exactly 2^16 pushes. Counted
+// in a node's 16 bits that would wrap to 0, which reads as "solved".
+Puzzle FarFromSolved() {
+    std::vector<std::string> rows(kMaxBoardSide, std::string(kMaxBoardSide, '#'));
+    std::vector<std::pair<std::size_t, std::size_t>> snake;  // column, row along the snake
+    bool rightwards = true;
+    for (std::size_t y = 1; y + 1 <= 38; y += 3, rightwards = !rightwards) {
+        for (std::size_t i = 0; i < 38; ++i) {
+            const std::size_t x = rightwards ? 1 + i : 38 - i;
+            rows[y][x] = rows[y + 1][x] = ' ';
+            snake.emplace_back(x, y);
+            snake.emplace_back(x, y + 1);
+        }
+        if (y + 4 <= 38) {
+            const std::size_t gap = rightwards ? 37 : 1;
+            rows[y + 2][gap] = rows[y + 2][gap + 1] = ' ';
+            snake.emplace_back(gap, y + 2);
+            snake.emplace_back(gap + 1, y + 2);
+        }
+    }
+    constexpr std::size_t kBalls = 161;
+    constexpr std::size_t kLastHoleFurther = 61;
+    for (std::size_t i = 0; i + 1 < kBalls; ++i) {
+        rows[snake[i].second][snake[i].first] = '.';
+    }
+    const auto [lastX, lastY] = snake[kBalls - 1 + kLastHoleFurther];
+    rows[lastY][lastX] = '.';
+    const auto [keeperX, keeperY] = snake[kBalls + kLastHoleFurther + 1];
+    rows[keeperY][keeperX] = '@';
+    const PushGraph holesOnly(Position(rows));
+    std::size_t placed = 0;
+    for (std::size_t i = snake.size(); i-- > 0 && placed < kBalls;) {
+        const auto [x, y] = snake[i];
+        if (holesOnly.PushesToHole(CellAt(static_cast<int>(x) + 1, static_cast<int>(y) + 1)) < kUnreachable) {
+            rows[y][x] = '$';
+            ++placed;
+        }
+    }
+    return Position(rows);
+}
+
+TEST(SolverTest, RefusesAPositionFartherThanItCanCount) {
+    const Puzzle puzzle = FarFromSolved();
+    {
+        const PushGraph graph(puzzle);
+        MatchingBound bound(graph);
+        ASSERT_EQ(bound.Of(puzzle.balls.data(), static_cast<int>(puzzle.balls.size()), puzzle.keeper), 1 << 16);
+    }
+    for (int known : {-1, 1 << 16}) {
+        SolverLimits limits;
+        limits.seconds = 1.0;
+        limits.knownPushes = known;
+        const SolveResult result = Solve(puzzle, limits);
+        EXPECT_EQ(result.status, SolveStatus::Unknown) << "known " << known;
+        EXPECT_FALSE(result.found) << "known " << known;
+        EXPECT_NE(result.reason.find("more pushes than the solver can count"), std::string::npos)
+            << "known " << known << ": " << result.reason;
+    }
+}
+
 // An open hall with many balls keeps the search busy well past its first checks.
 Puzzle BusyHall() {
     std::vector<std::string> rows{std::string(22, '#')};
