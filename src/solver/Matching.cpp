@@ -6,7 +6,7 @@
 
 namespace bp::solver {
 
-int Assignment::Solve(const std::vector<int>& cost, int rows, int columns) {
+int Assignment::Solve(const std::vector<int>& cost, int rows, int columns, WorkBudget* budget) {
     constexpr long long kInfinity = std::numeric_limits<long long>::max() / 4;
     const auto n = static_cast<std::size_t>(rows);
     const auto m = static_cast<std::size_t>(columns);
@@ -34,6 +34,11 @@ int Assignment::Solve(const std::vector<int>& cost, int rows, int columns) {
         minSlack_.assign(m + 1, kInfinity);
         used_.assign(m + 1, 0);
         do {
+            // Each round reads a row of the table: on a crowded board a whole
+            // assignment is long enough to need the budget looked at inside it.
+            if (budget != nullptr && budget->Spend(m)) {
+                return kStopped;
+            }
             used_[column] = 1;
             const auto current = static_cast<std::size_t>(columnRow_[column]);
             long long delta = kInfinity;
@@ -108,7 +113,10 @@ int MatchingBound::Of(const int* balls, int ballCount, int keeper) {
             return kUnreachable;
         }
     }
-    return assignment_.Solve(cost_, holeCount, ballCount);
+    if (budget_ != nullptr && budget_->Spend(cost_.size())) {
+        return kStopped;
+    }
+    return assignment_.Solve(cost_, holeCount, ballCount, budget_);
 }
 
 }  // namespace bp::solver

@@ -20,11 +20,12 @@
 #include "solver/PushGraph.h"
 #include "solver/PushRules.h"
 #include "solver/StateTable.h"
+#include "solver/WorkBudget.h"
 
 namespace bp::solver {
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using Clock = WorkBudget::Clock;
 
 // The start keeper on the last row marks its area specially: the game lets the
 // keeper leave that row but never step back onto it, so its area is not shared.
@@ -33,14 +34,6 @@ constexpr std::uint16_t kStartOnLastRow = 0x8000;
 struct PushStep {
     int ballFrom;
     int direction;
-};
-
-struct Budget {
-    Clock::time_point deadline;
-    std::size_t maxStates;
-    const std::atomic<bool>* cancel;
-
-    bool Cancelled() const { return cancel != nullptr && cancel->load(std::memory_order_relaxed); }
 };
 
 // A node counts pushes and the estimate in 16 bits. A position that would need
@@ -59,17 +52,19 @@ class Search {
   public:
     // `weight` > 1 trades the proof of the fewest pushes for speed; `pushBound`
     // (when >= 0) drops every position that cannot be solved within it.
-    Search(const PushGraph& graph, Mode mode, int weight, int pushBound, const Budget& budget)
+    Search(const PushGraph& graph, Mode mode, int weight, int pushBound, const WorkBudget& budget,
+           std::size_t maxStates)
         : graph_(graph),
           puzzle_(graph.puzzle()),
           mode_(mode),
           weight_(weight),
           pushBound_(pushBound),
           budget_(budget),
+          maxStates_(maxStates),
           ballCount_(puzzle_.balls.size()),
           everyBallToAHole_(static_cast<int>(ballCount_) == puzzle_.HoleCount()),
           table_(ballCount_ + 1),
-          bound_(graph),
+          bound_(graph, &budget_),
           freeze_(graph),
           ball_(kCellCount, 0),
           mark_(kCellCount, 0),
@@ -88,6 +83,9 @@ class Search {
             return Outcome::Exhausted;
         }
         const int estimate = bound_.Of(puzzle_.balls.data(), static_cast<int>(ballCount_), puzzle_.keeper);
+        if (estimate == kStopped) {
+            return Stopped();
+        }
         if (estimate >= kUnreachable || (pushBound_ >= 0 && estimate > pushBound_)) {
             return Outcome::Exhausted;
         }
@@ -105,17 +103,10 @@ class Search {
         table_.Insert(start.data());
         nodes_.push_back({0, 0, 0, 0, 0, static_cast<std::uint16_t>(estimate), 0});
         Enqueue(0);
-        std::size_t expanded = 0;
         std::uint32_t id = 0;
         while (PopNext(id)) {
-            // A cancel is noticed at once and then every few hundred positions.
-            if ((++expanded & 255) == 1) {
-                if (budget_.Cancelled()) {
-                    return Outcome::Cancelled;
-                }
-                if (Clock::now() > budget_.deadline) {
-                    return Outcome::OutOfBudget;
-                }
+            if (budget_.Spend(1)) {
+                return Stopped();
             }
             if (mode_ == Mode::PushesThenMoves && nodes_[id].estimate == 0) {
                 solved_ = id;
@@ -128,7 +119,7 @@ class Search {
             if (stop_ != Outcome::Exhausted) {
                 return stop_;
             }
-            if (table_.size() >= budget_.maxStates) {
+            if (table_.size() >= maxStates_) {
                 return Outcome::OutOfBudget;
             }
         }
@@ -157,6 +148,10 @@ class Search {
         std::uint32_t moves;
     };
 
+    Outcome Stopped() const {
+        return budget_.stopped() == WorkBudget::Stop::Cancelled ? Outcome::Cancelled : Outcome::OutOfBudget;
+    }
+
     int Priority(const Node& node) const { return node.pushes + weight_ * node.estimate; }
     std::uint64_t MovesKey(const Node& node) const {
         return (static_cast<std::uint64_t>(node.pushes + node.estimate) << 32) | node.moves;
@@ -175,6 +170,7 @@ class Search {
         const std::uint32_t stamp = ++markStamp_;
         if (mode_ == Mode::Pushes) {
             FloodKeeper(graph_, keeper, ball_, ballStamp_, mark_, stamp, queue_);
+            budget_.Spend(queue_.size());
             return;
         }
         queue_.assign(1, keeper);
@@ -192,6 +188,7 @@ class Search {
                 queue_.push_back(next);
             }
         }
+        budget_.Spend(queue_.size());
     }
 
     // Returns true when a push solved the position; stop_ tells when the work
@@ -217,6 +214,10 @@ class Search {
                 if (to < 0 || IsBall(to) ||
                     (everyBallToAHole_ && graph_.PushesToHole(to, graph_.SidesAfterPush(to, d)) >= kUnreachable)) {
                     continue;
+                }
+                if (budget_.Spend(ballCount_)) {
+                    stop_ = Stopped();
+                    return false;
                 }
                 const int walk = mode_ == Mode::PushesThenMoves ? distance_[static_cast<std::size_t>(stand)] : 0;
                 const bool solved = TryPush(id, state, i, d, to, walk, next);
@@ -245,6 +246,10 @@ class Search {
         }
         ballList_.assign(next.begin() + 1, next.end());
         const int estimate = bound_.Of(ballList_.data(), static_cast<int>(ballCount_), from);
+        if (estimate == kStopped) {
+            stop_ = Stopped();
+            return false;
+        }
         const int pushes = nodes_[parent].pushes + 1;
         if (estimate >= kUnreachable || (pushBound_ >= 0 && pushes + estimate > pushBound_)) {
             return false;
@@ -253,10 +258,13 @@ class Search {
             stop_ = Outcome::TooFar;
             return false;
         }
-        next[0] = mode_ == Mode::Pushes
-                      ? static_cast<std::uint16_t>(
-                            FloodKeeper(graph_, from, ball_, ballStamp_, area_, ++areaStamp_, queue2_))
-                      : static_cast<std::uint16_t>(from);
+        if (mode_ == Mode::Pushes) {
+            next[0] = static_cast<std::uint16_t>(
+                FloodKeeper(graph_, from, ball_, ballStamp_, area_, ++areaStamp_, queue2_));
+            budget_.Spend(queue2_.size());
+        } else {
+            next[0] = static_cast<std::uint16_t>(from);
+        }
         // pushes and moves fit their fields: at most kMostNodePushes pushes,
         // each after a walk shorter than kCellCount steps.
         const Node candidate{parent,
@@ -336,7 +344,8 @@ class Search {
     Mode mode_;
     int weight_;
     int pushBound_;
-    Budget budget_;
+    WorkBudget budget_;
+    std::size_t maxStates_;
     Outcome stop_ = Outcome::Exhausted;  // why the search must end early, Exhausted while it need not
     std::size_t ballCount_;
     bool everyBallToAHole_;
@@ -541,10 +550,10 @@ class Solving {
         const Clock::duration left = std::max(deadline_ - now, Clock::duration::zero());
         const std::size_t statesLeft =
             limits_.maxStates > result_.statesSeen ? limits_.maxStates - result_.statesSeen : 0;
-        const Budget budget{now + std::chrono::duration_cast<Clock::duration>(left * shareOfWhatIsLeft),
-                            static_cast<std::size_t>(static_cast<double>(statesLeft) * shareOfWhatIsLeft),
-                            limits_.cancel};
-        Search search(graph_, mode, weight, pushBound, budget);
+        const WorkBudget budget(now + std::chrono::duration_cast<Clock::duration>(left * shareOfWhatIsLeft),
+                                limits_.cancel);
+        Search search(graph_, mode, weight, pushBound, budget,
+                      static_cast<std::size_t>(static_cast<double>(statesLeft) * shareOfWhatIsLeft));
         const Outcome outcome = search.Run();
         result_.statesSeen += search.statesSeen();
         if (outcome == Outcome::Solved) {
@@ -617,6 +626,10 @@ SolveResult Solve(const Puzzle& puzzle, const SolverLimits& limits) {
     result.reason = InputProblem(puzzle);
     if (!result.reason.empty()) {
         result.status = SolveStatus::BadInput;
+        return result;
+    }
+    if (limits.cancel != nullptr && limits.cancel->load()) {
+        result.reason = ReasonOf(Outcome::Cancelled);
         return result;
     }
     // One deadline for the whole solve, whatever passes it takes.

@@ -21,7 +21,9 @@ enum class SolveStatus {
 
 struct SolverLimits {
     // The whole solve ends by then, every pass included (a wrong knownPushes
-    // proven afresh too).
+    // proven afresh too). The clock is looked at while each position is worked
+    // on, so it stops within a small part of a second even on the largest, most
+    // crowded board.
     double seconds = 10.0;
     std::size_t maxStates = 8'000'000;
     // After the fewest pushes, look for the fewest moves among lines with that many pushes.
@@ -29,7 +31,8 @@ struct SolverLimits {
     // The fewest pushes when the caller has already proven them (the level generator's
     // backward search does); the proof pass is then skipped.
     int knownPushes = -1;
-    // Checked now and then; setting it makes the solver give up with Unknown.
+    // Looked at as often as the clock and more; setting it makes the solver
+    // give up with Unknown. Already set, nothing is tried.
     const std::atomic<bool>* cancel = nullptr;
 };
 

@@ -310,6 +310,7 @@ TEST(SolverTest, GivesUpWhenCancelledOrOutOfStates) {
     const SolveResult stopped = Solve(puzzle, cancelled);
     EXPECT_EQ(stopped.status, SolveStatus::Unknown);
     EXPECT_EQ(stopped.reason, "cancelled");
+    EXPECT_EQ(stopped.statesSeen, 0u) << "a cancel already set is answered before any search";
 
     const SolveResult small = Solve(puzzle, SolverLimits{60.0, 500});
     EXPECT_EQ(small.status, SolveStatus::Unknown);
