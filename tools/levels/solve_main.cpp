@@ -31,6 +31,10 @@ bool ParsePositive(const char* text, double& value) {
 
 int SolveOne(const Puzzle& puzzle, const SolverLimits& limits) {
     const SolveResult result = Solve(puzzle, limits);
+    if (result.status == SolveStatus::BadInput) {
+        std::fprintf(stderr, "ballpush-solve: the solver cannot take this level: %s\n", result.reason.c_str());
+        return 2;
+    }
     if (!result.found) {
         std::fprintf(stderr, "ballpush-solve: no solution found (%s, %zu positions)\n", result.reason.c_str(),
                      result.statesSeen);
@@ -61,7 +65,9 @@ int SolveEvery(const LevelSet& set, const SolverLimits& limits) {
         pushesOnly.fewestMoves = false;
         const SolveResult proof = Solve(puzzle, pushesOnly);
         const SolveResult full = Solve(puzzle, limits);
-        const auto mark = [](const SolveResult& r) { return r.pushOptimal ? "" : " (not proven)"; };
+        const auto mark = [](const SolveResult& r) {
+            return r.status == SolveStatus::BadInput ? " (refused)" : r.pushOptimal ? "" : " (not proven)";
+        };
         std::printf("| %zu | %d | %zu%s | %zu%s |\n", n + 1, full.pushes, proof.statesSeen, mark(proof),
                     full.statesSeen, mark(full));
         std::fflush(stdout);
