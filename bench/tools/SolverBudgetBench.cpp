@@ -65,7 +65,8 @@ void CancelToReturn(benchmark::State& state, const Puzzle& puzzle) {
             const Clock::time_point cancelledAt = Clock::now();
             cancel = true;
             worker.join();
-            const double seconds = returned ? std::chrono::duration<double>(returnedAt - cancelledAt).count() : 0;
+            const double seconds =
+                returned ? std::chrono::duration<double>(returnedAt - cancelledAt).count() : 0;
             worst = std::max(worst, seconds);
             total += seconds;
         }
@@ -86,7 +87,8 @@ int RegisterRooms() {
     for (const Room& room : kRooms) {
         const Puzzle puzzle = bp::bench::CrowdedRoom(room.balls, room.seed);
         const std::string name = "40x40/" + std::to_string(room.balls) + "balls";
-        benchmark::RegisterBenchmark(("AnswerFewestPushes/" + name).c_str(), AnswerWithinBudget, puzzle, false)
+        benchmark::RegisterBenchmark(("AnswerFewestPushes/" + name).c_str(), AnswerWithinBudget, puzzle,
+                                     false)
             ->Iterations(1)
             ->UseManualTime()
             ->Unit(benchmark::kMillisecond);

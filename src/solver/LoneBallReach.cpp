@@ -21,7 +21,8 @@ LoneBallReach::LoneBallReach(const std::vector<std::array<int, 4>>& stepTo, cons
     for (int ball : floorCells) {
         for (int d = 0; d < 4; ++d) {
             const int side = ball - offsets_[static_cast<std::size_t>(d)];
-            if (side >= 0 && side < size && piece_[static_cast<std::size_t>(side)] == piece_[static_cast<std::size_t>(ball)]) {
+            if (side >= 0 && side < size &&
+                piece_[static_cast<std::size_t>(side)] == piece_[static_cast<std::size_t>(ball)]) {
                 sidePart_[static_cast<std::size_t>(ball)][static_cast<std::size_t>(d)] =
                     static_cast<std::uint8_t>(PartWithout(side, ball));
             }
@@ -31,7 +32,8 @@ LoneBallReach::LoneBallReach(const std::vector<std::array<int, 4>>& stepTo, cons
 
 namespace {
 
-bool TwoWay(const std::vector<std::array<int, 4>>& stepTo, const std::array<int, 4>& offsets, int cell, int d) {
+bool TwoWay(const std::vector<std::array<int, 4>>& stepTo, const std::array<int, 4>& offsets, int cell,
+            int d) {
     const int next = stepTo[static_cast<std::size_t>(cell)][static_cast<std::size_t>(d)];
     if (next < 0) {
         return false;
@@ -89,7 +91,8 @@ void LoneBallReach::Number(const std::vector<int>& floorCells) {
             const int parent = top.parent;
             stack.pop_back();
             if (parent >= 0) {
-                low_[static_cast<std::size_t>(parent)] = std::min(low_[static_cast<std::size_t>(parent)], low_[at]);
+                low_[static_cast<std::size_t>(parent)] =
+                    std::min(low_[static_cast<std::size_t>(parent)], low_[at]);
             }
         }
     }

@@ -104,8 +104,8 @@ int MatchingBound::Of(const int* balls, int ballCount, int keeper) {
     for (int h = 0; h < holeCount; ++h) {
         bool reachable = false;
         for (int b = 0; b < ballCount; ++b) {
-            const int c =
-                graph_.PushesToHoleOf(static_cast<std::size_t>(h), balls[b], sides_[static_cast<std::size_t>(b)]);
+            const int c = graph_.PushesToHoleOf(static_cast<std::size_t>(h), balls[b],
+                                                sides_[static_cast<std::size_t>(b)]);
             cost_[static_cast<std::size_t>(h * ballCount + b)] = c;
             reachable = reachable || c < kUnreachable;
         }

@@ -103,7 +103,8 @@ PushGraph::SideTable PushGraph::PushDistancesTo(const std::vector<int>& targets)
             if (((SidesAfterPush(from, side) >> d) & 1u) == 0) {
                 continue;
             }
-            std::uint16_t& known = distance[static_cast<std::size_t>(from) * 4 + static_cast<std::size_t>(side)];
+            std::uint16_t& known =
+                distance[static_cast<std::size_t>(from) * 4 + static_cast<std::size_t>(side)];
             if (known == kNoRoute) {
                 known = pushes;
                 queue.push_back(from * 4 + side);

@@ -212,7 +212,8 @@ class Search {
                 // After the push the keeper stands behind the ball: no hole
                 // reachable from the sides it can walk to there means dead.
                 if (to < 0 || IsBall(to) ||
-                    (everyBallToAHole_ && graph_.PushesToHole(to, graph_.SidesAfterPush(to, d)) >= kUnreachable)) {
+                    (everyBallToAHole_ &&
+                     graph_.PushesToHole(to, graph_.SidesAfterPush(to, d)) >= kUnreachable)) {
                     continue;
                 }
                 if (budget_.Spend(ballCount_)) {
@@ -583,7 +584,8 @@ bool InsideBoard(const Puzzle& puzzle, int cell) {
 
 // What makes the position one the solver cannot take, or empty when it can.
 std::string InputProblem(const Puzzle& puzzle) {
-    if (puzzle.width < 1 || puzzle.width > kMaxBoardSide || puzzle.height < 1 || puzzle.height > kMaxBoardSide) {
+    if (puzzle.width < 1 || puzzle.width > kMaxBoardSide || puzzle.height < 1 ||
+        puzzle.height > kMaxBoardSide) {
         return "the board is " + std::to_string(puzzle.width) + " x " + std::to_string(puzzle.height) +
                " cells; from 1 to " + std::to_string(kMaxBoardSide) + " a side are allowed";
     }

@@ -17,7 +17,8 @@ class WorkBudget {
 
     enum class Stop { No, Cancelled, OutOfTime };
 
-    WorkBudget(Clock::time_point deadline, const std::atomic<bool>* cancel) : deadline_(deadline), cancel_(cancel) {}
+    WorkBudget(Clock::time_point deadline, const std::atomic<bool>* cancel)
+        : deadline_(deadline), cancel_(cancel) {}
 
     // Counts `units` of work done; true once the work must stop. Stays true after that.
     bool Spend(std::size_t units) {

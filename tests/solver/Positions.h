@@ -119,8 +119,9 @@ inline int FewestPushesByBruteForce(const PushGraph& graph) {
     open.push_back(start);
     const int holes = puzzle.HoleCount();
     const auto solved = [&](const std::vector<int>& balls) {
-        return std::count_if(balls.begin(), balls.end(),
-                             [&](int cell) { return puzzle.hole[static_cast<std::size_t>(cell)] != 0; }) == holes;
+        return std::count_if(balls.begin(), balls.end(), [&](int cell) {
+                   return puzzle.hole[static_cast<std::size_t>(cell)] != 0;
+               }) == holes;
     };
     std::vector<int> balls(count);
     std::vector<int> after(count);
@@ -142,7 +143,8 @@ inline int FewestPushesByBruteForce(const PushGraph& graph) {
             const auto ball = std::find(after.begin(), after.end(), next);
             if (ball != after.end()) {
                 const int to = graph.StepTo(next, d);
-                if (to < 0 || !graph.PushAllowed(keeper, d) || std::find(after.begin(), after.end(), to) != after.end()) {
+                if (to < 0 || !graph.PushAllowed(keeper, d) ||
+                    std::find(after.begin(), after.end(), to) != after.end()) {
                     continue;
                 }
                 *ball = to;

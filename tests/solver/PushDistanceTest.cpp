@@ -8,9 +8,9 @@
 
 #include "solver/Deadlocks.h"
 #include "solver/Matching.h"
+#include "solver/Positions.h"
 #include "solver/PushGraph.h"
 #include "solver/Solver.h"
-#include "solver/Positions.h"
 
 namespace {
 
@@ -27,13 +27,17 @@ TEST(KeeperSidesTest, SidesTheKeeperCanWalkToAroundALoneBall) {
         std::vector<std::string> rows;
         unsigned sides;
     } cases[] = {
-        {"open floor all round", {"#######", "#     #", "#  $  #", "# @   #", "#######"},
+        {"open floor all round",
+         {"#######", "#     #", "#  $  #", "# @   #", "#######"},
          kPushLeft | kPushUp | kPushRight | kPushDown},
-        {"ball in a doorway, keeper on its left", {"#######", "#  #  #", "#@ $  #", "#  #  #", "#######"},
+        {"ball in a doorway, keeper on its left",
+         {"#######", "#  #  #", "#@ $  #", "#  #  #", "#######"},
          kPushRight},
-        {"ball in a doorway, keeper on its right", {"#######", "#  #  #", "#  $ @#", "#  #  #", "#######"},
+        {"ball in a doorway, keeper on its right",
+         {"#######", "#  #  #", "#  $ @#", "#  #  #", "#######"},
          kPushLeft},
-        {"other balls do not count: they can be moved", {"#######", "#  #  #", "#@$$  #", "#  #  #", "#######"},
+        {"other balls do not count: they can be moved",
+         {"#######", "#  #  #", "#@$$  #", "#  #  #", "#######"},
          kPushRight},
         {"keeper on the last row walks along it under the ball",
          {"#######", "#     #", "#     #", "#  $  #", "##@.###"},
@@ -98,7 +102,8 @@ TEST(PushDistanceTest, LoneBallDistanceIsTheFewestPushes) {
         }();
         EXPECT_EQ(distance, fewest < 0 ? kUnreachable : fewest) << where;
         EXPECT_EQ(graph.PushesToHole(ball, graph.KeeperSides(ball, puzzle.keeper)), distance) << where;
-        EXPECT_LE(graph.PushesToHole(ball), distance) << "no side does better than the keeper's best" << where;
+        EXPECT_LE(graph.PushesToHole(ball), distance)
+            << "no side does better than the keeper's best" << where;
         EXPECT_EQ(DeadBalls(graph, puzzle.balls, puzzle.keeper).empty(), fewest >= 0) << where;
         solvable += fewest >= 0 ? 1 : 0;
     }

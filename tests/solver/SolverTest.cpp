@@ -10,9 +10,9 @@
 #include "solver/Deadlocks.h"
 #include "solver/Matching.h"
 #include "solver/PushGraph.h"
+#include "solver/Positions.h"
 #include "solver/PushRules.h"
 #include "solver/Solver.h"
-#include "solver/Positions.h"
 
 namespace {
 
@@ -273,7 +273,8 @@ TEST(SolverTest, RefusesAPositionFartherThanItCanCount) {
     {
         const PushGraph graph(puzzle);
         MatchingBound bound(graph);
-        ASSERT_EQ(bound.Of(puzzle.balls.data(), static_cast<int>(puzzle.balls.size()), puzzle.keeper), 1 << 16);
+        ASSERT_EQ(bound.Of(puzzle.balls.data(), static_cast<int>(puzzle.balls.size()), puzzle.keeper),
+                  1 << 16);
     }
     for (int known : {-1, 1 << 16}) {
         SolverLimits limits;

@@ -32,7 +32,8 @@ bool ParsePositive(const char* text, double& value) {
 int SolveOne(const Puzzle& puzzle, const SolverLimits& limits) {
     const SolveResult result = Solve(puzzle, limits);
     if (result.status == SolveStatus::BadInput) {
-        std::fprintf(stderr, "ballpush-solve: the solver cannot take this level: %s\n", result.reason.c_str());
+        std::fprintf(stderr, "ballpush-solve: the solver cannot take this level: %s\n",
+                     result.reason.c_str());
         return 2;
     }
     if (!result.found) {

@@ -88,17 +88,20 @@ void SolvePuzzleBytes(std::span<const std::uint8_t> data) {
     }
     const solver::ReplayResult replay = solver::ReplayLurd(puzzle, result.lurd);
     Require(replay.legal && replay.solved, "the line plays by the rules and solves the position");
-    Require(replay.pushes == result.pushes && replay.moves == result.moves, "the line has the counts claimed");
+    Require(replay.pushes == result.pushes && replay.moves == result.moves,
+            "the line has the counts claimed");
     if (!result.pushOptimal || puzzle.IsSolved(puzzle.balls)) {
         return;
     }
     // A proven count of pushes can be no lower than the bound, and no ball of a solvable start is dead.
     const solver::PushGraph graph(puzzle);
     solver::MatchingBound bound(graph);
-    Require(bound.Of(puzzle.balls.data(), static_cast<int>(puzzle.balls.size()), puzzle.keeper) <= result.pushes,
-            "the bound never exceeds the fewest pushes");
+    Require(
+        bound.Of(puzzle.balls.data(), static_cast<int>(puzzle.balls.size()), puzzle.keeper) <= result.pushes,
+        "the bound never exceeds the fewest pushes");
     if (static_cast<int>(puzzle.balls.size()) == puzzle.HoleCount()) {
-        Require(solver::DeadBalls(graph, puzzle.balls, puzzle.keeper).empty(), "no ball of a solvable start is dead");
+        Require(solver::DeadBalls(graph, puzzle.balls, puzzle.keeper).empty(),
+                "no ball of a solvable start is dead");
     }
 }
 
