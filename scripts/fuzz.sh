@@ -6,12 +6,12 @@
 # tests/fuzz/corpus/<format>/finding-<hash>, where the ordinary test suite replays it.
 #
 # Usage: scripts/fuzz.sh [seconds per target]
-#   FUZZ_TARGETS="levelset players"  only these formats (default: all seven)
+#   FUZZ_TARGETS="levelset players"  only these formats (default: all eight, the solver's positions included)
 #   FUZZ_SKIP_BUILD=1                use the targets already built
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-60}"
-targets="${FUZZ_TARGETS:-levelset players start skinpack skininfo jpeg midi}"
+targets="${FUZZ_TARGETS:-levelset players start skinpack skininfo jpeg midi solver}"
 
 # clang and the libFuzzer runtime are needed only here, so they are installed here, not by setup.sh.
 if [ "${FUZZ_SKIP_BUILD:-0}" != 1 ]; then

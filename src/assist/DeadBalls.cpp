@@ -57,7 +57,8 @@ std::vector<kernel::CellPos> DeadBallWatch::DeadBalls(const kernel::Board& board
     if (balls_.empty() || static_cast<int>(balls_.size()) != holes) {
         return dead;
     }
-    for (int cell : solver::DeadBalls(GraphFor(board), balls_)) {
+    const int keeper = board.InLevel(board.keeper) ? kernel::CellIndex(board.keeper) : -1;
+    for (int cell : solver::DeadBalls(GraphFor(board), balls_, keeper)) {
         dead.push_back(kernel::CellPosOf(cell));
     }
     return dead;

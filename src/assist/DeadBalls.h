@@ -1,5 +1,6 @@
-// The dead-ball warnings of the board in play: balls off the holes that can never reach one again. The
-// push tables of a level are built once and kept while the walls and holes stay the same.
+// The dead-ball warnings of the board in play: balls off the holes that can never reach one again,
+// also because the keeper can never get to the side a ball would have to be pushed from. The push
+// tables of a level are built once and kept while the walls and holes stay the same.
 #pragma once
 
 #include <memory>

@@ -3,7 +3,7 @@
 
 namespace bp::solver {
 
-std::vector<int> DeadBalls(const PushGraph& graph, const std::vector<int>& balls) {
+std::vector<int> DeadBalls(const PushGraph& graph, const std::vector<int>& balls, int keeper) {
     std::vector<std::uint8_t> isBall(kCellCount, 0);
     for (int cell : balls) {
         isBall[static_cast<std::size_t>(cell)] = 1;
@@ -12,7 +12,9 @@ std::vector<int> DeadBalls(const PushGraph& graph, const std::vector<int>& balls
     std::vector<int> dead;
     const auto ballAt = [&](int cell) { return isBall[static_cast<std::size_t>(cell)] != 0; };
     for (int cell : balls) {
-        if (!graph.IsHole(cell) && (graph.IsDead(cell) || freeze.FrozenOffHole(ballAt, cell))) {
+        const unsigned sides = keeper < 0 ? PushGraph::kAnySide : graph.KeeperSides(cell, keeper);
+        if (!graph.IsHole(cell) &&
+            (graph.PushesToHole(cell, sides) >= kUnreachable || freeze.FrozenOffHole(ballAt, cell))) {
             dead.push_back(cell);
         }
     }

@@ -68,8 +68,10 @@ class FreezeCheck {
 };
 
 // Cells of balls off the holes that can never reach a hole any more: on a
-// dead cell, or frozen with a ball off a hole. Empty when the position may still be
-// solvable as far as these checks can tell.
-std::vector<int> DeadBalls(const PushGraph& graph, const std::vector<int>& balls);
+// dead cell, on a cell from which a hole is reached only from sides the keeper
+// on `keeper` can never walk to (even with every other ball out of the way),
+// or frozen with a ball off a hole (a keeper of -1: on whichever side suits).
+// Empty when the position may still be solvable as far as these checks can tell.
+std::vector<int> DeadBalls(const PushGraph& graph, const std::vector<int>& balls, int keeper);
 
 }  // namespace bp::solver

@@ -1,15 +1,17 @@
 // Best-first search over push positions. A position is the sorted ball cells
 // plus the keeper: the area it can walk to when only pushes count, its exact
-// cell when moves count too. The estimate is the matching bound, which never
-// overestimates, so the first solved position taken from the open list needs
-// the fewest pushes. Balls on cells from which no hole can be reached and
-// balls frozen off a hole end a branch.
+// cell when moves count too. The estimate is the matching bound with the
+// keeper's side of each ball counted, which never overestimates, so the first
+// solved position taken from the open list needs the fewest pushes. Pushes
+// that leave a ball where no hole can be reached from the keeper's side, and
+// balls frozen off a hole, end a branch.
 #include "solver/Solver.h"
 
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <queue>
 #include <vector>
 
@@ -18,11 +20,12 @@
 #include "solver/PushGraph.h"
 #include "solver/PushRules.h"
 #include "solver/StateTable.h"
+#include "solver/WorkBudget.h"
 
 namespace bp::solver {
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using Clock = WorkBudget::Clock;
 
 // The start keeper on the last row marks its area specially: the game lets the
 // keeper leave that row but never step back onto it, so its area is not shared.
@@ -33,36 +36,35 @@ struct PushStep {
     int direction;
 };
 
-struct Budget {
-    Clock::time_point deadline;
-    std::size_t maxStates;
-    const std::atomic<bool>* cancel;
-
-    bool Cancelled() const { return cancel != nullptr && cancel->load(std::memory_order_relaxed); }
-};
+// A node counts pushes and the estimate in 16 bits. A position that would need
+// more stops the search: its answer would not fit, and wrapping around would
+// turn a far position into a solved one.
+constexpr int kMostNodePushes = std::numeric_limits<std::uint16_t>::max();
 
 enum class Mode {
     Pushes,           // positions keyed by the keeper's area; cost = pushes
     PushesThenMoves,  // keyed by the keeper's cell; cost = pushes, then moves
 };
 
-enum class Outcome { Solved, Exhausted, OutOfBudget, Cancelled };
+enum class Outcome { Solved, Exhausted, OutOfBudget, Cancelled, TooFar };
 
 class Search {
   public:
     // `weight` > 1 trades the proof of the fewest pushes for speed; `pushBound`
     // (when >= 0) drops every position that cannot be solved within it.
-    Search(const PushGraph& graph, Mode mode, int weight, int pushBound, const Budget& budget)
+    Search(const PushGraph& graph, Mode mode, int weight, int pushBound, const WorkBudget& budget,
+           std::size_t maxStates)
         : graph_(graph),
           puzzle_(graph.puzzle()),
           mode_(mode),
           weight_(weight),
           pushBound_(pushBound),
           budget_(budget),
+          maxStates_(maxStates),
           ballCount_(puzzle_.balls.size()),
           everyBallToAHole_(static_cast<int>(ballCount_) == puzzle_.HoleCount()),
           table_(ballCount_ + 1),
-          bound_(graph),
+          bound_(graph, &budget_),
           freeze_(graph),
           ball_(kCellCount, 0),
           mark_(kCellCount, 0),
@@ -80,9 +82,15 @@ class Search {
             })) {
             return Outcome::Exhausted;
         }
-        const int estimate = bound_.Of(puzzle_.balls.data(), static_cast<int>(ballCount_));
+        const int estimate = bound_.Of(puzzle_.balls.data(), static_cast<int>(ballCount_), puzzle_.keeper);
+        if (estimate == kStopped) {
+            return Stopped();
+        }
         if (estimate >= kUnreachable || (pushBound_ >= 0 && estimate > pushBound_)) {
             return Outcome::Exhausted;
+        }
+        if (estimate > kMostNodePushes) {
+            return Outcome::TooFar;
         }
         if (mode_ == Mode::Pushes) {
             const int area = FloodKeeper(graph_, puzzle_.keeper, ball_, ballStamp_, mark_, ++markStamp_, queue_);
@@ -95,17 +103,10 @@ class Search {
         table_.Insert(start.data());
         nodes_.push_back({0, 0, 0, 0, 0, static_cast<std::uint16_t>(estimate), 0});
         Enqueue(0);
-        std::size_t expanded = 0;
         std::uint32_t id = 0;
         while (PopNext(id)) {
-            // A cancel is noticed at once and then every few hundred positions.
-            if ((++expanded & 255) == 1) {
-                if (budget_.Cancelled()) {
-                    return Outcome::Cancelled;
-                }
-                if (Clock::now() > budget_.deadline) {
-                    return Outcome::OutOfBudget;
-                }
+            if (budget_.Spend(1)) {
+                return Stopped();
             }
             if (mode_ == Mode::PushesThenMoves && nodes_[id].estimate == 0) {
                 solved_ = id;
@@ -115,7 +116,10 @@ class Search {
             if (Expand(id)) {
                 return Outcome::Solved;
             }
-            if (table_.size() >= budget_.maxStates) {
+            if (stop_ != Outcome::Exhausted) {
+                return stop_;
+            }
+            if (table_.size() >= maxStates_) {
                 return Outcome::OutOfBudget;
             }
         }
@@ -144,6 +148,10 @@ class Search {
         std::uint32_t moves;
     };
 
+    Outcome Stopped() const {
+        return budget_.stopped() == WorkBudget::Stop::Cancelled ? Outcome::Cancelled : Outcome::OutOfBudget;
+    }
+
     int Priority(const Node& node) const { return node.pushes + weight_ * node.estimate; }
     std::uint64_t MovesKey(const Node& node) const {
         return (static_cast<std::uint64_t>(node.pushes + node.estimate) << 32) | node.moves;
@@ -162,6 +170,7 @@ class Search {
         const std::uint32_t stamp = ++markStamp_;
         if (mode_ == Mode::Pushes) {
             FloodKeeper(graph_, keeper, ball_, ballStamp_, mark_, stamp, queue_);
+            budget_.Spend(queue_.size());
             return;
         }
         queue_.assign(1, keeper);
@@ -179,8 +188,11 @@ class Search {
                 queue_.push_back(next);
             }
         }
+        budget_.Spend(queue_.size());
     }
 
+    // Returns true when a push solved the position; stop_ tells when the work
+    // had to end before every push was tried.
     bool Expand(std::uint32_t id) {
         const std::vector<std::uint16_t> state(table_.At(id), table_.At(id) + ballCount_ + 1);
         LoadBalls(state.data());
@@ -197,14 +209,25 @@ class Search {
                     continue;
                 }
                 const int to = graph_.StepTo(from, d);
-                if (to < 0 || IsBall(to) || (everyBallToAHole_ && graph_.IsDead(to))) {
+                // After the push the keeper stands behind the ball: no hole
+                // reachable from the sides it can walk to there means dead.
+                if (to < 0 || IsBall(to) ||
+                    (everyBallToAHole_ &&
+                     graph_.PushesToHole(to, graph_.SidesAfterPush(to, d)) >= kUnreachable)) {
                     continue;
+                }
+                if (budget_.Spend(ballCount_)) {
+                    stop_ = Stopped();
+                    return false;
                 }
                 const int walk = mode_ == Mode::PushesThenMoves ? distance_[static_cast<std::size_t>(stand)] : 0;
                 const bool solved = TryPush(id, state, i, d, to, walk, next);
                 LoadBalls(state.data());
                 if (solved) {
                     return true;
+                }
+                if (stop_ != Outcome::Exhausted) {
+                    return false;
                 }
             }
         }
@@ -223,15 +246,28 @@ class Search {
             return false;
         }
         ballList_.assign(next.begin() + 1, next.end());
-        const int estimate = bound_.Of(ballList_.data(), static_cast<int>(ballCount_));
+        const int estimate = bound_.Of(ballList_.data(), static_cast<int>(ballCount_), from);
+        if (estimate == kStopped) {
+            stop_ = Stopped();
+            return false;
+        }
         const int pushes = nodes_[parent].pushes + 1;
         if (estimate >= kUnreachable || (pushBound_ >= 0 && pushes + estimate > pushBound_)) {
             return false;
         }
-        next[0] = mode_ == Mode::Pushes
-                      ? static_cast<std::uint16_t>(
-                            FloodKeeper(graph_, from, ball_, ballStamp_, area_, ++areaStamp_, queue2_))
-                      : static_cast<std::uint16_t>(from);
+        if (pushes > kMostNodePushes || estimate > kMostNodePushes) {
+            stop_ = Outcome::TooFar;
+            return false;
+        }
+        if (mode_ == Mode::Pushes) {
+            next[0] = static_cast<std::uint16_t>(
+                FloodKeeper(graph_, from, ball_, ballStamp_, area_, ++areaStamp_, queue2_));
+            budget_.Spend(queue2_.size());
+        } else {
+            next[0] = static_cast<std::uint16_t>(from);
+        }
+        // pushes and moves fit their fields: at most kMostNodePushes pushes,
+        // each after a walk shorter than kCellCount steps.
         const Node candidate{parent,
                              static_cast<std::uint16_t>(from),
                              static_cast<std::uint8_t>(d),
@@ -309,7 +345,9 @@ class Search {
     Mode mode_;
     int weight_;
     int pushBound_;
-    Budget budget_;
+    WorkBudget budget_;
+    std::size_t maxStates_;
+    Outcome stop_ = Outcome::Exhausted;  // why the search must end early, Exhausted while it need not
     std::size_t ballCount_;
     bool everyBallToAHole_;
     StateTable table_;
@@ -422,15 +460,24 @@ const char* ReasonOf(Outcome outcome) {
             return "every reachable position was tried";
         case Outcome::Cancelled:
             return "cancelled";
+        case Outcome::TooFar:
+            return "the position needs more pushes than the solver can count";
         default:
             return "time or state limit reached";
     }
 }
 
+// The most positions a search keeps: they are numbered in 32 bits.
+constexpr std::size_t kMostStates = std::numeric_limits<std::uint32_t>::max() - 1;
+// A longer budget than this is taken as this (a year): the deadline must fit the clock.
+constexpr double kLongestSeconds = 365.0 * 24 * 3600;
+
 class Solving {
   public:
-    Solving(const Puzzle& puzzle, const SolverLimits& limits)
-        : graph_(puzzle), limits_(limits), start_(Clock::now()) {}
+    Solving(const Puzzle& puzzle, const SolverLimits& limits, Clock::time_point deadline)
+        : graph_(puzzle), limits_(limits), deadline_(deadline) {
+        limits_.maxStates = std::min(limits_.maxStates, kMostStates);
+    }
 
     SolveResult Run() {
         const Puzzle& puzzle = graph_.puzzle();
@@ -442,7 +489,12 @@ class Solving {
         if (puzzle.IsSolved(puzzle.balls)) {
             return SolveWithOneMove(graph_);
         }
-        int fewestPushes = limits_.knownPushes;
+        return RunWith(limits_.knownPushes);
+    }
+
+  private:
+    SolveResult RunWith(int knownPushes) {
+        int fewestPushes = knownPushes;
         if (fewestPushes < 0) {
             // Proving the fewest pushes leaves time for the fewest moves.
             const Outcome proof = RunPass(Mode::Pushes, 1, -1, limits_.fewestMoves ? 0.5 : 1.0);
@@ -471,32 +523,38 @@ class Solving {
                 proven.statesSeen = result_.statesSeen;
                 result_ = proven;
             } else if (moves == Outcome::Exhausted) {
-                // The caller's count of pushes was wrong: prove it afresh.
-                SolverLimits again = limits_;
-                again.knownPushes = -1;
-                return Solving(puzzle, again).Run();
+                return ProveAfresh();
             } else if (moves == Outcome::OutOfBudget) {
                 RunPass(Mode::Pushes, 1, fewestPushes, 1.0);
                 result_.pushOptimal = result_.found;
             }
-        } else if (limits_.knownPushes >= 0) {
-            RunPass(Mode::Pushes, 1, fewestPushes, 1.0);
+        } else if (knownPushes >= 0) {
+            if (RunPass(Mode::Pushes, 1, fewestPushes, 1.0) == Outcome::Exhausted) {
+                return ProveAfresh();
+            }
             result_.pushOptimal = result_.found;
         }
         return result_;
     }
 
-  private:
+    // The caller's count of pushes was wrong: prove it afresh, on what is
+    // left of the same time and positions.
+    SolveResult ProveAfresh() {
+        const std::size_t seen = result_.statesSeen;
+        result_ = SolveResult{};
+        result_.statesSeen = seen;
+        return RunWith(-1);
+    }
+
     Outcome RunPass(Mode mode, int weight, int pushBound, double shareOfWhatIsLeft) {
-        const auto spent = Clock::now() - start_;
-        const auto total = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(limits_.seconds));
-        const auto left = total - spent;
+        const Clock::time_point now = Clock::now();
+        const Clock::duration left = std::max(deadline_ - now, Clock::duration::zero());
         const std::size_t statesLeft =
             limits_.maxStates > result_.statesSeen ? limits_.maxStates - result_.statesSeen : 0;
-        const Budget budget{Clock::now() + std::chrono::duration_cast<Clock::duration>(left * shareOfWhatIsLeft),
-                            static_cast<std::size_t>(static_cast<double>(statesLeft) * shareOfWhatIsLeft),
-                            limits_.cancel};
-        Search search(graph_, mode, weight, pushBound, budget);
+        const WorkBudget budget(now + std::chrono::duration_cast<Clock::duration>(left * shareOfWhatIsLeft),
+                                limits_.cancel);
+        Search search(graph_, mode, weight, pushBound, budget,
+                      static_cast<std::size_t>(static_cast<double>(statesLeft) * shareOfWhatIsLeft));
         const Outcome outcome = search.Run();
         result_.statesSeen += search.statesSeen();
         if (outcome == Outcome::Solved) {
@@ -515,14 +573,71 @@ class Solving {
 
     PushGraph graph_;
     SolverLimits limits_;
-    Clock::time_point start_;
+    Clock::time_point deadline_;
     SolveResult result_;
 };
+
+bool InsideBoard(const Puzzle& puzzle, int cell) {
+    return cell >= 0 && cell < kCellCount && CellX(cell) >= 1 && CellX(cell) <= puzzle.width &&
+           CellY(cell) >= 1 && CellY(cell) <= puzzle.height;
+}
+
+// What makes the position one the solver cannot take, or empty when it can.
+std::string InputProblem(const Puzzle& puzzle) {
+    if (puzzle.width < 1 || puzzle.width > kMaxBoardSide || puzzle.height < 1 ||
+        puzzle.height > kMaxBoardSide) {
+        return "the board is " + std::to_string(puzzle.width) + " x " + std::to_string(puzzle.height) +
+               " cells; from 1 to " + std::to_string(kMaxBoardSide) + " a side are allowed";
+    }
+    if (puzzle.floor.size() != static_cast<std::size_t>(kCellCount) ||
+        puzzle.hole.size() != static_cast<std::size_t>(kCellCount)) {
+        return "the floor and hole tables do not have one entry per cell";
+    }
+    for (int cell = 0; cell < kCellCount; ++cell) {
+        const auto at = static_cast<std::size_t>(cell);
+        if (puzzle.floor[at] > 1 || puzzle.hole[at] > 1) {
+            return "a floor or hole entry is neither 0 nor 1";
+        }
+        if ((puzzle.floor[at] || puzzle.hole[at]) && !InsideBoard(puzzle, cell)) {
+            return "floor or a hole outside the board";
+        }
+    }
+    if (!InsideBoard(puzzle, puzzle.keeper) || !puzzle.floor[static_cast<std::size_t>(puzzle.keeper)]) {
+        return "the keeper is not on the board's floor";
+    }
+    for (std::size_t i = 0; i < puzzle.balls.size(); ++i) {
+        const int ball = puzzle.balls[i];
+        if (!InsideBoard(puzzle, ball) || !puzzle.floor[static_cast<std::size_t>(ball)]) {
+            return "a ball is not on the board's floor";
+        }
+        if (i > 0 && ball <= puzzle.balls[i - 1]) {
+            return "the balls are not listed once each in cell order";
+        }
+        if (ball == puzzle.keeper) {
+            return "a ball stands on the keeper";
+        }
+    }
+    return {};
+}
 
 }  // namespace
 
 SolveResult Solve(const Puzzle& puzzle, const SolverLimits& limits) {
-    return Solving(puzzle, limits).Run();
+    const Clock::time_point start = Clock::now();
+    SolveResult result;
+    result.reason = InputProblem(puzzle);
+    if (!result.reason.empty()) {
+        result.status = SolveStatus::BadInput;
+        return result;
+    }
+    if (limits.cancel != nullptr && limits.cancel->load()) {
+        result.reason = ReasonOf(Outcome::Cancelled);
+        return result;
+    }
+    // One deadline for the whole solve, whatever passes it takes.
+    const double seconds = limits.seconds > 0 ? std::min(limits.seconds, kLongestSeconds) : 0.0;
+    const auto budget = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+    return Solving(puzzle, limits, start + budget).Run();
 }
 
 }  // namespace bp::solver

@@ -84,6 +84,7 @@ TEST(DeadBallWatch, FindsDeadCellsAndFrozenBallsOffHoles) {
          {"########", "#      #", "# $$ @ #", "# $$ ..#", "#    ..#", "########"},
          {{3, 3}, {3, 4}, {4, 3}, {4, 4}}},
         {"open play", {"########", "#      #", "# $ $@ #", "#  ..  #", "########"}, {}},
+        {"a ball the keeper can never get behind again", {"########", "#  .@$ #", "########"}, {{6, 2}}},
         {"a spare ball may rest anywhere", {"######", "#$  .#", "#  $@#", "######"}, {}},
     };
     DeadBallWatch watch;

@@ -62,6 +62,21 @@ def midi(tracks, declared=None, cut=None):
     return data if cut is None else data[:cut]
 
 
+def solver_position(rows, flags=0, keeper=None, width=None, height=None):
+    """A position in the solver fuzz entry's layout (tests/fuzz/entries/SolverFuzz.cpp), from level rows."""
+    codes = {"#": 0, " ": 1, "@": 1, ".": 4, "+": 4, "$": 5, "*": 6}
+    width = max(len(r) for r in rows) if width is None else width
+    height = len(rows) if height is None else height
+    cells = b""
+    for y, row in enumerate(rows, start=1):
+        for x in range(1, width + 1):
+            c = row[x - 1] if x <= len(row) else "#"
+            if c in "@+" and keeper is None:
+                keeper = y * 42 + x
+            cells += bytes([codes[c]])
+    return bytes([width, height]) + struct.pack("<h", -1 if keeper is None else keeper) + bytes([flags]) + cells
+
+
 def main():
     header = b'<?xml version="1.0" encoding="ISO-8859-1"?>\r\n'
     small = (header + b"<LevelSet>\r\n<Title>Seed</Title>\r\n<LevelCollection Copyright=\"us\">\r\n"
@@ -117,6 +132,26 @@ def main():
     put("midi", "one-track", midi([track]))
     put("midi", "declares-two-has-one", midi([track], declared=2))
     put("midi", "cut-inside-track", midi([track], cut=20))
+
+    corridor = ["######", "#@$ .#", "######"]
+    room = ["########", "#  .   #", "# $$ . #", "#  @   #", "# .$## #", "#      #", "########"]
+    put("solver", "corridor", solver_position(corridor))
+    put("solver", "three-balls-fewest-moves", solver_position(room, flags=1))
+    put("solver", "keeper-on-the-last-row", solver_position(["#######", "#     #", "#  .  #", "#  $  #", "##@ ###"]))
+    put("solver", "keeper-behind-the-ball", solver_position(["########", "#  .@$ #", "########"]))
+    put("solver", "starts-solved", solver_position(["#####", "#@ *#", "#####"]))
+    put("solver", "keeper-off-the-board", solver_position(corridor, keeper=-1))
+    put("solver", "too-wide", solver_position(corridor, width=41))
+    put("solver", "balls-backwards", solver_position(room, flags=2))
+    put("solver", "ball-twice", solver_position(room, flags=4))
+    put("solver", "floor-outside", solver_position(corridor, flags=8))
+    put("solver", "hole-entry-two", solver_position(corridor, flags=16))
+    hall = ["#" * 40] + ["#" + " " * 38 + "#" for _ in range(38)] + ["#" * 40]
+    for i in range(12):
+        hall[3 + 2 * i] = hall[3 + 2 * i][:5 + 2 * i] + "$" + hall[3 + 2 * i][6 + 2 * i:]
+        hall[4 + 2 * i] = hall[4 + 2 * i][:30 - i] + "." + hall[4 + 2 * i][31 - i:]
+    hall[37] = hall[37][:20] + "@" + hall[37][21:]
+    put("solver", "hall-40", solver_position(hall, flags=1))
     return 0
 
 

@@ -66,7 +66,7 @@ LevelRow Measure(const bp::levels::LevelRows& level, const StoredSolution& solut
     row.balls = static_cast<int>(puzzle.balls.size());
     row.pushes = solution.pushes;
     row.proven = solution.proven;
-    row.lowerBound = bound.Of(puzzle.balls.data(), row.balls);
+    row.lowerBound = bound.Of(puzzle.balls.data(), row.balls, puzzle.keeper);
     row.ratio = static_cast<double>(row.pushes) / std::max(1, row.lowerBound);
     const LineMetrics metrics = MeasureLurd(puzzle, solution.lurd);
     const ReplayResult replay = ReplayLurd(puzzle, solution.lurd);

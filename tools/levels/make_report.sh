@@ -17,10 +17,11 @@ trap 'rm -rf "$scratch"' EXIT
   echo "Made by \`tools/levels/make_report.sh\` from the set files and their stored solutions."
   echo "**pushes**: the fewest pushes that solve the level (the par), proven by the generator's"
   echo "breadth-first backward search unless marked; **moves**: of the stored line, the fewest for"
-  echo "those pushes; **bound**: the fewest pushes if every ball could take its own hole alone"
-  echo "(minimum-cost matching); **ratio**: pushes ÷ bound, how much the balls get in each other's way;"
-  echo "**ball changes**: pushes of another ball than the push before; **dead floor**: floor from"
-  echo "which a lone ball can reach no hole; **keeper visits**: share of the floor the keeper walks"
+  echo "those pushes; **bound**: the fewest pushes if every ball could take its own hole alone, the"
+  echo "keeper walking round it to each push from where it starts (minimum-cost matching); **ratio**:"
+  echo "pushes ÷ bound, how much the balls get in each other's way; **ball changes**: pushes of another"
+  echo "ball than the push before; **dead floor**: floor from which a lone ball can reach no hole,"
+  echo "whichever side the keeper starts on; **keeper visits**: share of the floor the keeper walks"
   echo "over in the stored line."
   echo
   for set in Tervasol1-1 Cellars Galleries; do

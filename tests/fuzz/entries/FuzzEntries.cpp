@@ -13,6 +13,7 @@
 #include "core/Game.h"
 #include "core/Host.h"
 #include "core/Moves.h"
+#include "fuzz/entries/SolverFuzz.h"
 #include "levels/LevelReader.h"
 #include "levels/LevelSetError.h"
 #include "players/DataFileError.h"
@@ -234,6 +235,8 @@ void RunOne(Format format, std::span<const std::uint8_t> data) {
             return Jpeg(data);
         case Format::Midi:
             return Midi(data);
+        case Format::Solver:
+            return SolvePuzzleBytes(data);
     }
 }
 

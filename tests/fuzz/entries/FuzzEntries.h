@@ -1,5 +1,6 @@
-// One entry point per input format the game reads from outside: the fuzz targets feed it generated
-// inputs, and the ordinary test suite replays every kept corpus file through it.
+// One entry point per input format the game reads from outside, and one for the positions the hint hands
+// the solver: the fuzz targets feed them generated inputs, and the ordinary test suite replays every kept
+// corpus file through them.
 #pragma once
 
 #include <array>
@@ -9,14 +10,14 @@
 
 namespace bp::fuzz {
 
-enum class Format { LevelSet, Players, Start, SkinPackage, SkinInfo, Jpeg, Midi };
+enum class Format { LevelSet, Players, Start, SkinPackage, SkinInfo, Jpeg, Midi, Solver };
 
 struct FormatName {
     Format format;
     std::string_view name;  // also the corpus folder under tests/fuzz/corpus
 };
 
-inline constexpr std::array<FormatName, 7> kFormats{{
+inline constexpr std::array<FormatName, 8> kFormats{{
     {Format::LevelSet, "levelset"},
     {Format::Players, "players"},
     {Format::Start, "start"},
@@ -24,6 +25,7 @@ inline constexpr std::array<FormatName, 7> kFormats{{
     {Format::SkinInfo, "skininfo"},
     {Format::Jpeg, "jpeg"},
     {Format::Midi, "midi"},
+    {Format::Solver, "solver"},
 }};
 
 // Reads one input as the game would read such a file. The refusals the readers are meant to give (their
