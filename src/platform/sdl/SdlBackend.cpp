@@ -2,10 +2,8 @@
 #include "platform/sdl/SdlBackend.h"
 
 #include <SDL2/SDL.h>
-#include <signal.h>
 
 #include <algorithm>
-#include <csignal>
 #include <exception>
 #include <string>
 #include <vector>
@@ -13,6 +11,7 @@
 #include "platform/sdl/KeyMap.h"
 #include "platform/sdl/MessageBoxWindow.h"
 #include "platform/sdl/SurfaceCopy.h"
+#include "platform/sdl/VideoStart.h"
 #include "platform/sdl/XErrorGuard.h"
 #include "ui/Error.h"
 #include "ui/Prefault.h"
@@ -23,37 +22,6 @@ namespace {
 
 std::string SdlFailure(const char* what) {
     return std::string(what) + ": " + SDL_GetError();
-}
-
-// Hints are forced over anything in the environment: the game's behaviour must not depend on it.
-void SetHintsBeforeStart() {
-    // The window surface is the fastest way to show a software framebuffer, above all under Xvfb.
-    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_OVERRIDE);
-    // SDL turns SIGINT and SIGTERM into a quit event; that is how the game hears a polite kill and
-    // gets to save the player's progress.
-    SDL_SetHintWithPriority(SDL_HINT_NO_SIGNAL_HANDLERS, "0", SDL_HINT_OVERRIDE);
-    // Closing the last window is the toolkit's decision, not a second quit request.
-    SDL_SetHintWithPriority(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0", SDL_HINT_OVERRIDE);
-    SDL_SetHintWithPriority(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0", SDL_HINT_OVERRIDE);
-}
-
-// SDL only takes over signals left at their default. A shell starts background jobs with SIGINT ignored,
-// and then an interrupt would be silently lost instead of ending the game the polite way.
-void LetSdlHearTerminationSignals() {
-    for (int sig : {SIGINT, SIGTERM}) {
-        struct sigaction current {};
-        if (sigaction(sig, nullptr, &current) == 0 && current.sa_handler == SIG_IGN)
-            std::signal(sig, SIG_DFL);
-    }
-}
-
-// SDL falls back to drivers that show nothing when no display can be opened; the game would then run
-// unseen. Those drivers are accepted only when asked for by name (the tests do).
-bool ShowsNothingUnasked() {
-    const std::string_view driver = SDL_GetCurrentVideoDriver() != nullptr ? SDL_GetCurrentVideoDriver() : "";
-    const bool invisible = driver == "offscreen" || driver == "dummy";
-    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
-    return invisible && (asked == nullptr || driver != asked);
 }
 
 SDL_Rect ToSdl(const ui::Rect& r) {
@@ -83,16 +51,8 @@ std::string SafeDocumentArgument(std::string_view path) {
 }  // namespace
 
 SdlBackend::SdlBackend() {
-    SetHintsBeforeStart();
-    LetSdlHearTerminationSignals();
     GuardAgainstVanishedWindowErrors();
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        throw ui::Error(SdlFailure("Cannot open the display"));
-    }
-    if (ShowsNothingUnasked()) {
-        SDL_Quit();
-        throw ui::Error("Cannot open the display: no X11 or Wayland display is available (is DISPLAY set?)");
-    }
+    StartVideo();
     // SDL starts with text input on; the toolkit turns it on only while an edit box has the focus.
     SDL_StopTextInput();
     userEventType_ = SDL_RegisterEvents(1);
