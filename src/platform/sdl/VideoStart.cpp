@@ -55,6 +55,9 @@ void LetSdlHearTerminationSignals() {
         if (sigaction(sig, nullptr, &current) == 0 && current.sa_handler == SIG_IGN)
             std::signal(sig, SIG_DFL);
     }
+    // A display that drops the connection while the game writes to it (a server resetting as it is
+    // reached) must give an error the game can answer, not a SIGPIPE that ends it without a word.
+    std::signal(SIGPIPE, SIG_IGN);
 }
 
 // The video driver named by SDL_VIDEODRIVER, empty when SDL may choose.
