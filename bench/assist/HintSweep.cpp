@@ -42,10 +42,12 @@ kernel::Board BoardAfter(const levels::LevelRows& level, const std::string& lurd
     return board;
 }
 
-double SecondsForHint(const kernel::Board& board) {
+// The seconds the hint takes; a position the hint does not answer with a push counts as a failure of
+// the sweep (the positions are all on a solving line).
+double SecondsForHint(const kernel::Board& board, bool& answered) {
     const auto began = std::chrono::steady_clock::now();
     const assist::Hint hint = assist::FindHint(board, assist::kHintSeconds, nullptr);
-    (void)hint;
+    answered = answered && hint.status == assist::HintStatus::Push;
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
 }
 
@@ -76,11 +78,14 @@ int main() {
             leveltools::PositionSpace space(graph);
             const leveltools::TrapCount traps =
                 leveltools::CountHiddenTraps(space, {puzzle.balls, puzzle.keeper}, lurd, 300'000);
-            const double atStart = SecondsForHint(BoardAfter(level, lurd, 0));
-            const double halfway = SecondsForHint(BoardAfter(level, lurd, lines[i].pushes / 2));
-            const double atTrap =
-                traps.firstTrapPush >= 0 ? SecondsForHint(BoardAfter(level, lurd, traps.firstTrapPush)) : 0.0;
-            std::printf("| %s | %zu | %.3f | %.3f | %.3f |\n", set.c_str(), i + 1, atStart, halfway, atTrap);
+            bool answered = true;
+            const double atStart = SecondsForHint(BoardAfter(level, lurd, 0), answered);
+            const double halfway = SecondsForHint(BoardAfter(level, lurd, lines[i].pushes / 2), answered);
+            const double atTrap = traps.firstTrapPush >= 0
+                                      ? SecondsForHint(BoardAfter(level, lurd, traps.firstTrapPush), answered)
+                                      : 0.0;
+            std::printf("| %s | %zu | %.3f | %.3f | %.3f |%s\n", set.c_str(), i + 1, atStart, halfway, atTrap,
+                        answered ? "" : " no push found");
             const double slowest = std::max({atStart, halfway, atTrap});
             if (slowest > worst) {
                 worst = slowest;

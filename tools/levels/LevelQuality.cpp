@@ -28,6 +28,9 @@ constexpr double kMaxShapeShare = 0.2;
 constexpr double kMinRankCorrelation = 0.8;
 constexpr double kMaxEffortDrop = 5.0;       // no level below a fifth of the one before it
 constexpr std::size_t kOrderFreeLevels = 5;  // the order rule starts after these
+// The hint proves the fewest pushes from where the player stands, as the effort measure does from the
+// start; past this many positions it no longer answers within a quarter of a second on a slow machine.
+constexpr std::size_t kMaxHintPositions = 25'000;
 
 double Median(std::vector<double> values) {
     if (values.empty()) {
@@ -105,6 +108,7 @@ std::vector<std::string> LevelGateFailures(const LevelQuality& q, bool lesson) {
         fail(q.fewestBallPushes <= kFewPushes,
              "a ball is pushed only " + std::to_string(q.fewestBallPushes) + " times");
     }
+    fail(q.effort > kMaxHintPositions, "the hint would need " + std::to_string(q.effort) + " positions");
     fail(q.ballOnePushFromHole, "a ball starts one push from a hole");
     fail(q.keeperWedged, "the keeper starts wedged");
     return failed;
