@@ -8,11 +8,12 @@
 #include "core/LevelFlow.h"
 #include "levels/LevelReader.h"
 #include "levels/LevelSetError.h"
+#include "text/TextTable.h"
 
 namespace bp::core {
 
-const char* AnonymousName(std::int32_t language) {
-    return language == 0 ? "Anonim" : "Anonimus";
+std::string_view AnonymousName(std::int32_t language) {
+    return text::Text(text::TextId::AnonymousName, language);
 }
 
 namespace {

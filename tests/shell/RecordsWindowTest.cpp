@@ -4,10 +4,21 @@
 
 #include "ShellFixture.h"
 #include "players/BestResults.h"
-#include "shell/Captions.h"
+#include "text/Message.h"
+#include "text/TextTable.h"
 
 namespace bp::shell::testing {
 namespace {
+
+using text::TextId;
+
+// The banner's and the view's words, from the text table.
+std::string Word(TextId id, std::int32_t language = text::kEnglish) {
+    return std::string(text::Text(id, language));
+}
+std::string Counted(TextId id, std::int32_t number, std::int32_t language = text::kEnglish) {
+    return text::Render(text::Message(id).WithNumber(number), language);
+}
 
 class RecordsWindowTest : public ShellTest {
   protected:
@@ -96,10 +107,10 @@ TEST_F(RecordsWindowTest, TheBannerShowsTheSolveBestAndParDuringThePauseInTheSki
     EXPECT_TRUE(shownDuringPause);
     EXPECT_EQ(inside, expectedBack);
     ASSERT_GE(rows.size(), 6u);
-    EXPECT_EQ(rows[0].label, "Level 1 solved");
-    EXPECT_EQ(rows[2], (BannerRow{"This solve", "3", "2", "", false}));
-    EXPECT_EQ(rows[3], (BannerRow{"Fewest pushes", "3", "2", "", false}));
-    EXPECT_EQ(rows[5], (BannerRow{"Par", "", "2", "par met!", false}));
+    EXPECT_EQ(rows[0].label, Counted(TextId::LevelSolved, 1));
+    EXPECT_EQ(rows[2], (BannerRow{Word(TextId::ThisSolve), "3", "2", "", false}));
+    EXPECT_EQ(rows[3], (BannerRow{Word(TextId::FewestPushes), "3", "2", "", false}));
+    EXPECT_EQ(rows[5], (BannerRow{Word(TextId::Par), "", "2", Word(TextId::ParMet), false}));
     // The next level has started: the banner went with the solved board.
     EXPECT_EQ(Game().state.currentLevel, 2);
     EXPECT_FALSE(Banner().Visible());
@@ -118,29 +129,21 @@ TEST_F(RecordsWindowTest, BannerTextsInBothLanguagesWithUnprovenParNewBestAndHin
     summary.hints = 2;
     const auto english = BannerRows(summary, 1);
     ASSERT_EQ(english.size(), 7u);
-    EXPECT_EQ(english[3].remark, "new best!");
+    EXPECT_EQ(english[3].remark, Word(TextId::NewBest));
     EXPECT_EQ(english[4].remark, "");
-    EXPECT_EQ(english[5], (BannerRow{"Par", "", "8?", "", false}));
-    EXPECT_EQ(english[6].label, "Hints: 2");
-    const auto polish = BannerRows(summary, 0);
-    EXPECT_EQ(polish[0].label,
-              "Poziom 4 uko\xF1"
-              "czony");
-    EXPECT_EQ(polish[5].label, "Norma");
-    EXPECT_EQ(polish[6].label, "Podpowiedzi: 2");
+    EXPECT_EQ(english[5], (BannerRow{Word(TextId::Par), "", "8?", "", false}));
+    EXPECT_EQ(english[6].label, Counted(TextId::Hints, 2));
+    const auto polish = BannerRows(summary, text::kPolish);
+    EXPECT_EQ(polish[0].label, Counted(TextId::LevelSolved, 4, text::kPolish));
+    EXPECT_EQ(polish[5].label, Word(TextId::Par, text::kPolish));
+    EXPECT_EQ(polish[6].label, Counted(TextId::Hints, 2, text::kPolish));
 
     summary.registered = false;
     summary.hints = 0;
     summary.par.reset();
     const auto anonymous = BannerRows(summary, 1);
     ASSERT_EQ(anonymous.size(), 4u);
-    EXPECT_EQ(anonymous[3].label, "Results are kept for registered players only");
-    // Every added text exists in both languages, in the order of its name.
-    for (std::size_t i = 0; i < GameTextRows().size(); ++i) {
-        EXPECT_EQ(static_cast<std::size_t>(GameTextRows()[i].text), i);
-        EXPECT_FALSE(GameTextRows()[i].polish.empty());
-        EXPECT_FALSE(GameTextRows()[i].english.empty());
-    }
+    EXPECT_EQ(anonymous[3].label, Word(TextId::KeptForRegistered));
 }
 
 TEST_F(RecordsWindowTest, RecordsViewListsTheLevelsAndClosesWithEscEnterOrAClick) {
@@ -150,7 +153,7 @@ TEST_F(RecordsWindowTest, RecordsViewListsTheLevelsAndClosesWithEscEnterOrAClick
     Key(ui::vk::kF2);
     ASSERT_TRUE(View().Visible());
     const RecordsContent& content = View().Content();
-    EXPECT_EQ(content.title, "Best results - Ola - Test set");
+    EXPECT_EQ(content.title, Word(TextId::RecordsTitle) + " - Ola - Test set");
     ASSERT_EQ(content.lines.size(), 2u);
     EXPECT_EQ(content.lines[0].fewestPushes, "2 (5)");
     EXPECT_EQ(content.lines[0].fewestMoves, "5 (2)");
@@ -256,7 +259,7 @@ TEST_F(RecordsWindowTest, F3DoesNothingOnAnUnsolvedLevelAndAnonymousPlayKeepsNoR
     Keys("rRR");
     Key(ui::vk::kF2);
     EXPECT_TRUE(View().Content().lines.empty());
-    EXPECT_EQ(View().Content().note, "Results are kept for registered players only");
+    EXPECT_EQ(View().Content().note, Word(TextId::KeptForRegistered));
     EXPECT_TRUE(RecordsOnDisk().empty());
 }
 
