@@ -7,7 +7,6 @@
 
 #include "core/LevelFlow.h"
 #include "levels/LevelReader.h"
-#include "levels/LevelSetError.h"
 #include "text/TextTable.h"
 
 namespace bp::core {
@@ -25,10 +24,7 @@ bool ReadHeaderIfNeeded(core::Game& game) {
         return true;
     }
     const players::Settings& settings = game.settings;
-    if (!players::IsSafeLevelSetName(settings.LevelSetName())) {
-        throw levels::LevelSetError("Cannot open level set file " + settings.LevelSetPath() + ": the set name \"" +
-                            settings.LevelSetName() + "\" is not a file name");
-    }
+    RequireSafeLevelSetName(settings);
     kernel::Board board = game.board;
     levels::LevelSet set = game.levelSet;
     std::int32_t levelCount = 0;

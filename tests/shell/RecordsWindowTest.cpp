@@ -263,12 +263,33 @@ TEST_F(RecordsWindowTest, F3DoesNothingOnAnUnsolvedLevelAndAnonymousPlayKeepsNoR
     EXPECT_TRUE(RecordsOnDisk().empty());
 }
 
+TEST_F(RecordsWindowTest, ADamagedRecordsFileIsReportedInTheInterfaceLanguage) {
+    struct Case {
+        std::int32_t language;
+        const char* expected;  // title: text, as the screen shows them; the title is Polish in both
+    };
+    for (const Case& c :
+         {Case{1,
+               "Błąd: The file Records.dat was damaged: its complete entries were kept, and a copy of the "
+               "file was saved as Records.dat.bak"},
+          Case{0,
+               "Błąd: Plik Records.dat był uszkodzony: zachowano pełne wpisy, a kopię pliku zapisano jako "
+               "Records.dat.bak"}}) {
+        TearDown();
+        std::filesystem::remove(folder.File("Records.dat.bak"));
+        WriteBytes(folder.File("Records.dat"), "BPRECORDS\x01\x03Ola");
+        players::StartRecord record;
+        record.language = c.language;
+        WriteStart(record);
+        Start();
+        EXPECT_EQ(MessageTexts(), std::vector<std::string>{c.expected}) << "language " << c.language;
+    }
+}
+
 TEST_F(RecordsWindowTest, DataFilesStayAsTheGameWritesThemAndADamagedRecordsFileIsReportedOnce) {
     WriteBytes(folder.File("Records.dat"), "BPRECORDS\x01\x03Ola");
     Start();
-    EXPECT_EQ(MessageTexts(),
-              std::vector<std::string>{"Błąd: Plik Records.dat był uszkodzony: zachowano pełne "
-                                       "wpisy, a kopię pliku zapisano jako Records.dat.bak"});
+    ASSERT_EQ(MessageTexts().size(), 1u);
     const std::string start = ReadBytes(folder.File("Start.dat"));
     EnterNewPlayer("\xC5\x81ucja");  // typed as UTF-8, kept as Windows-1250
     Keys("rlrRR");
