@@ -19,15 +19,16 @@
 //    set author). Called after every level read whose file had a valid header.
 //  - FillStatistics(end): fill the statistics window's title and text; end is true at the end of a set.
 //  - ShowStatisticsModal(): show the statistics window modally and return when it is closed.
-//  - MessageBox(title, text): a plain message box with one OK button (texts are Windows-1250 bytes).
+//  - MessageBox(title, text): a plain message box with one OK button: the title a row of the text table
+//    (text/TextTable.h), the text a message of it; the host words both in the interface language.
 //  - ShowSolved(summary): show what the level just solved was worth over the solved board, until the
 //    board area is next cleared. Called before the pause after a solve; a host may leave it out.
 //  - Ending(): true once the program has been told to end (Alt+X, the close hotspot, the system's close
 //    command). A walk, a drag or a replay stops at its next step then, so the program ends at once
 //    instead of after the rest of a long route.
 //
-// Errors (level files, data files) travel as exceptions derived from std::runtime_error; the window shows
-// their what() in its default error box.
+// Errors (level files, data files) travel as exceptions derived from text::TextError, each carrying a
+// message of the text table; the window shows it in the interface language in its default error box.
 #pragma once
 
 #include <cstdint>
@@ -35,6 +36,7 @@
 
 #include "core/KernelNames.h"
 #include "core/SolveSummary.h"
+#include "text/Message.h"
 
 namespace bp::core {
 
@@ -68,7 +70,7 @@ class Host {
     virtual void ShowLevelInfo() = 0;
     virtual void FillStatistics(bool end) = 0;
     virtual void ShowStatisticsModal() = 0;
-    virtual void MessageBox(const std::string& title, const std::string& text) = 0;
+    virtual void MessageBox(text::TextId title, const text::Message& text) = 0;
     virtual void ShowSolved(const SolveSummary& /*summary*/) {}
     virtual bool Ending() const { return false; }
 };
@@ -89,7 +91,7 @@ class NullHost : public Host {
     void ShowLevelInfo() override {}
     void FillStatistics(bool) override {}
     void ShowStatisticsModal() override {}
-    void MessageBox(const std::string&, const std::string&) override {}
+    void MessageBox(text::TextId, const text::Message&) override {}
 };
 
 }  // namespace bp::core

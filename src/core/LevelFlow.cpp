@@ -64,15 +64,20 @@ void EndPlay(Game& game, bool registered) {
 
 }  // namespace
 
+void RequireSafeLevelSetName(const players::Settings& settings) {
+    if (!players::IsSafeLevelSetName(settings.LevelSetName())) {
+        throw levels::LevelSetError(text::Message(text::TextId::LevelSetBadName)
+                                        .WithPath(settings.LevelSetPath())
+                                        .WithText(settings.LevelSetName()));
+    }
+}
+
 void StartLevel(Game& game, bool readHeader) {
     if (readHeader) {
         game.revisit.reset();  // a set newly taken up: whoever plays it starts from their own place
     }
     const players::Settings& settings = game.settings;
-    if (!players::IsSafeLevelSetName(settings.LevelSetName())) {
-        throw levels::LevelSetError("Cannot open level set file " + settings.LevelSetPath() +
-                                    ": the set name \"" + settings.LevelSetName() + "\" is not a file name");
-    }
+    RequireSafeLevelSetName(settings);
     const levels::LoadOutcome outcome =
         levels::LoadLevel(settings.LevelSetPath(), game.state.currentLevel, readHeader,
                           {game.board, game.levelSet, game.state.levelCount});

@@ -14,6 +14,9 @@ inline constexpr std::int32_t kNextLevelPause = 1500;  // milliseconds the solve
 // not a plain file name, a missing file or a malformed level raises an error before anything changes.
 void StartLevel(Game& game, bool readHeader);
 
+// Raises LevelSetError when the set name in play is not a plain file name, before any file is opened.
+void RequireSafeLevelSetName(const players::Settings& settings);
+
 // After the solving key move: a registered player with levels left has the progress stored and saved,
 // hears "Nowa", and after the pause gets the next level; otherwise play ends ("KoniecZestawu") and a
 // registered player leaves the registry and is shown the statistics.

@@ -7,12 +7,12 @@
 
 #include "core/LevelFlow.h"
 #include "levels/LevelReader.h"
-#include "levels/LevelSetError.h"
+#include "text/TextTable.h"
 
 namespace bp::core {
 
-const char* AnonymousName(std::int32_t language) {
-    return language == 0 ? "Anonim" : "Anonimus";
+std::string_view AnonymousName(std::int32_t language) {
+    return text::Text(text::TextId::AnonymousName, language);
 }
 
 namespace {
@@ -24,10 +24,7 @@ bool ReadHeaderIfNeeded(core::Game& game) {
         return true;
     }
     const players::Settings& settings = game.settings;
-    if (!players::IsSafeLevelSetName(settings.LevelSetName())) {
-        throw levels::LevelSetError("Cannot open level set file " + settings.LevelSetPath() + ": the set name \"" +
-                            settings.LevelSetName() + "\" is not a file name");
-    }
+    RequireSafeLevelSetName(settings);
     kernel::Board board = game.board;
     levels::LevelSet set = game.levelSet;
     std::int32_t levelCount = 0;

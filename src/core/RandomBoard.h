@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "core/Game.h"
 
@@ -16,6 +17,6 @@ void RandomBoard(core::Game& game, std::uint32_t seed);
 void RandomBoard(core::Game& game);
 
 // The name anonymous play shows in the given interface language.
-const char* AnonymousName(std::int32_t language);
+std::string_view AnonymousName(std::int32_t language);
 
 }  // namespace bp::core

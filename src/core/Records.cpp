@@ -4,18 +4,8 @@
 #include <ctime>
 
 #include "core/Lurd.h"
-#include "players/DataFileError.h"
 
 namespace bp::core {
-
-namespace {
-
-// The title of the game's own error boxes ("Błąd", Windows-1250).
-constexpr const char* kErrorTitle =
-    "B\xB3\xB9"
-    "d";
-
-}  // namespace
 
 std::int32_t LocalDate() {
     const std::time_t now = std::time(nullptr);
@@ -45,8 +35,8 @@ levels::ParTable ParOfSetInPlay(const Game& game) {
     return levels::ReadParFile(levels::ParPathFor(game.settings.LevelSetPath()));
 }
 
-void ReportRecordsError(Game& game, const std::exception& error) {
-    game.host.MessageBox(kErrorTitle, error.what());
+void ReportRecordsError(Game& game, const players::DataFileError& error) {
+    game.host.MessageBox(text::TextId::ClassicErrorTitle, error.Message());
 }
 
 SolveSummary RecordSolve(Game& game) {

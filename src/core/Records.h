@@ -9,6 +9,7 @@
 #include "core/Game.h"
 #include "core/SolveSummary.h"
 #include "levels/ParFile.h"
+#include "players/DataFileError.h"
 
 namespace bp::core {
 
@@ -33,6 +34,6 @@ const players::LevelBest* BestOfPlayer(const Game& game, std::int32_t level);
 void ForgetRemovedPlayers(Game& game);
 
 // Reports a failed Records.dat write without stopping play.
-void ReportRecordsError(Game& game, const std::exception& error);
+void ReportRecordsError(Game& game, const players::DataFileError& error);
 
 }  // namespace bp::core

@@ -19,6 +19,8 @@ namespace {
 using kernel::Board;
 using kernel::CellCode;
 using kernel::CellPos;
+using text::Message;
+using text::TextId;
 
 constexpr std::size_t kReach = 100;  // how far past a marker the reader looks
 constexpr const char* kTitleMarker = "<Title>";
@@ -44,15 +46,15 @@ bool Contains(const std::string& line, const char* marker) {
 std::string ReadFileBytes(const std::string& path) {
     std::error_code ec;
     if (std::filesystem::is_directory(path, ec)) {
-        throw LevelSetError("Cannot open level set file " + path + ": it is a folder");
+        throw LevelSetError(Message(TextId::LevelSetIsFolder).WithPath(path));
     }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
-        throw LevelSetError("Cannot open level set file " + path);
+        throw LevelSetError(Message(TextId::LevelSetCannotOpen).WithPath(path));
     }
     std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (in.bad()) {
-        throw LevelSetError("Cannot read level set file " + path);
+        throw LevelSetError(Message(TextId::LevelSetCannotRead).WithPath(path));
     }
     return bytes;
 }
@@ -75,8 +77,9 @@ struct ReadContext {
     const std::string& path;
     std::int32_t level;
 
-    std::string Where() const { return "level " + std::to_string(level) + " of level set " + path; }
-    [[noreturn]] void Fail(const std::string& what) const { throw LevelSetError(what + " in " + Where()); }
+    // The message of a fault of this level: the set's file and the level's number come first.
+    Message Fault(TextId id) const { return Message(id).WithPath(path).WithNumber(level); }
+    [[noreturn]] void Fail(const Message& fault) const { throw LevelSetError(fault); }
 };
 
 // The number that starts one character past `marker` (past its opening quote) and ends before the next
@@ -85,16 +88,17 @@ std::int32_t NumberAfter(const ReadContext& context, const std::string& text, co
                          std::string* rest) {
     const auto at = text.find(marker);
     if (at == std::string::npos) {
-        context.Fail("No " + marker + " attribute");
+        context.Fail(context.Fault(TextId::LevelNoAttribute).WithText(marker));
     }
     const std::string window = Mid(text, at + marker.size() + 1, kReach);
     const auto quote = window.find('"');
     if (quote == std::string::npos) {
-        context.Fail("No closing quote after " + marker);
+        context.Fail(context.Fault(TextId::LevelNoClosingQuote).WithText(marker));
     }
     const auto value = ParseDecimal(window.substr(0, quote));
     if (!value) {
-        context.Fail("The " + marker + " value \"" + window.substr(0, quote) + "\" is not a whole number");
+        context.Fail(
+            context.Fault(TextId::LevelNotWholeNumber).WithText(marker).WithText(window.substr(0, quote)));
     }
     if (rest != nullptr) {
         *rest = window;
@@ -109,7 +113,7 @@ void ReadHeader(const std::vector<std::string>& lines, const std::string& path, 
         ++titleLine;
     }
     if (titleLine == lines.size()) {
-        throw LevelSetError("Level set file " + path + " has no <Title> line");
+        throw LevelSetError(Message(TextId::LevelSetNoTitle).WithPath(path));
     }
     const std::string title = Trimmed(lines[titleLine]);
     set.LevelSetTitle = CutBefore(Mid(title, title.find(kTitleMarker) + 7, kReach), '<');
@@ -119,7 +123,7 @@ void ReadHeader(const std::vector<std::string>& lines, const std::string& path, 
         ++authorLine;
     }
     if (authorLine == lines.size()) {
-        throw LevelSetError("Level set file " + path + " has no Copyright= attribute at or below its title");
+        throw LevelSetError(Message(TextId::LevelSetNoAuthor).WithPath(path));
     }
     const std::string author = Trimmed(lines[authorLine]);
     // One character past the '=' is skipped whatever it is: normally the opening quote.
@@ -151,18 +155,19 @@ LevelRows CutLevel(const ReadContext& context, const std::vector<std::string>& l
     level.height = NumberAfter(context, afterWidth, "Height=", nullptr);
     if (level.width < 1 || level.height < 1 || level.width > kernel::kGridSize ||
         level.height > kernel::kGridSize) {
-        context.Fail("The size " + std::to_string(level.width) + " x " + std::to_string(level.height) +
-                     " does not fit the 40 x 40 board");
+        context.Fail(
+            context.Fault(TextId::LevelSizeDoesNotFit).WithNumber(level.width).WithNumber(level.height));
     }
     if (lines.size() - levelLine - 1 < static_cast<std::size_t>(level.height)) {
-        context.Fail("Fewer than " + std::to_string(level.height) + " rows");
+        context.Fail(context.Fault(TextId::LevelTooFewRows).WithNumber(level.height));
     }
     for (std::int32_t y = 1; y <= level.height; ++y) {
         std::string row =
             CutBefore(Mid(Trimmed(lines[levelLine + static_cast<std::size_t>(y)]), 3, kReach), '<');
         if (row.size() > static_cast<std::size_t>(kernel::kGridSize)) {
-            context.Fail("Row " + std::to_string(y) + " is " + std::to_string(row.size()) +
-                         " cells long, more than 40,");
+            context.Fail(context.Fault(TextId::LevelRowTooLong)
+                             .WithNumber(y)
+                             .WithNumber(static_cast<std::int64_t>(row.size())));
         }
         level.rows.push_back(std::move(row));
     }
@@ -172,12 +177,12 @@ LevelRows CutLevel(const ReadContext& context, const std::vector<std::string>& l
 void PlaceChecked(const ReadContext& context, const LevelRows& level, Board& board) {
     const bool keeperSeen = kernel::PlaceRows(board, level.width, level.height, level.rows).keepers > 0;
     if (!keeperSeen) {
-        context.Fail("No keeper (@ or +)");
+        context.Fail(context.Fault(TextId::LevelNoKeeper));
     }
     // A row longer than Width may carry the keeper past the level's right edge, where no move can start.
     if (board.keeper.x > level.width) {
-        context.Fail("The keeper stands in column " + std::to_string(board.keeper.x) +
-                     ", right of the width " + std::to_string(level.width) + ",");
+        context.Fail(
+            context.Fault(TextId::LevelKeeperPastWidth).WithNumber(board.keeper.x).WithNumber(level.width));
     }
 }
 
@@ -219,7 +224,7 @@ std::string Trimmed(const std::string& line) {
 LoadOutcome LoadLevel(const std::string& path, std::int32_t level, bool readHeader, LevelTarget target) {
     const std::vector<std::string> lines = SplitLines(ReadFileBytes(path));
     if (lines.empty()) {
-        throw LevelSetError("Level set file " + path + " is empty");
+        throw LevelSetError(Message(TextId::LevelSetEmpty).WithPath(path));
     }
     if (lines.front() != kLevelSetHeader) {
         return LoadOutcome::Ignored;
@@ -260,7 +265,7 @@ kernel::Board PlaceLevelRows(const LevelRows& level, const std::string& name, st
 LevelSetContents ParseLevelSet(const std::string& bytes, const std::string& name) {
     const std::vector<std::string> lines = SplitLines(bytes);
     if (lines.empty() || lines.front() != kLevelSetHeader) {
-        throw LevelSetError("Level set file " + name + " does not start with the level-set header");
+        throw LevelSetError(text::Message(text::TextId::LevelSetNoHeader).WithPath(name));
     }
     LevelSet header;
     std::int32_t levelCount = 0;
@@ -269,8 +274,9 @@ LevelSetContents ParseLevelSet(const std::string& bytes, const std::string& name
     for (std::int32_t number = 1; number <= levelCount; ++number) {
         const std::size_t line = *FindLevelLine(lines, number);
         if (line < kFirstCountedLine) {
-            throw LevelSetError("Level set file " + name + " has a level line above line " +
-                                std::to_string(kFirstCountedLine + 1) + ", where levels are not counted");
+            throw LevelSetError(text::Message(text::TextId::LevelSetEarlyLevelLine)
+                                    .WithPath(name)
+                                    .WithNumber(static_cast<std::int64_t>(kFirstCountedLine + 1)));
         }
         const ReadContext context{name, number};
         LevelRows level = CutLevel(context, lines, line);

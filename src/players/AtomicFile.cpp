@@ -199,10 +199,10 @@ void WriteFileAtomically(const std::string& path, const Bytes& bytes) {
     if (fd < 0) {
         throw DataFileError(path, DataFileProblem::CreateTemporary, errno);
     }
-    DataFileProblem problem = DataFileProblem::Other;
+    std::optional<DataFileProblem> problem;  // the first step that failed
     int error = 0;
     const auto fail = [&](DataFileProblem what) {
-        if (problem == DataFileProblem::Other) {
+        if (!problem) {
             problem = what;
             error = errno;
         }
@@ -212,7 +212,7 @@ void WriteFileAtomically(const std::string& path, const Bytes& bytes) {
     } else if (::fsync(fd) != 0) {
         fail(DataFileProblem::Flush);
     }
-    if (problem == DataFileProblem::Other) {
+    if (!problem) {
         ::fchmod(fd, mode);
         if (replacing) {
             // Only root or the owner can do this; for anyone else the file simply becomes theirs.
@@ -222,12 +222,12 @@ void WriteFileAtomically(const std::string& path, const Bytes& bytes) {
     if (::close(fd) != 0) {
         fail(DataFileProblem::Write);
     }
-    if (problem == DataFileProblem::Other && ::rename(temp.c_str(), target.c_str()) != 0) {
+    if (!problem && ::rename(temp.c_str(), target.c_str()) != 0) {
         fail(DataFileProblem::Replace);
     }
-    if (problem != DataFileProblem::Other) {
+    if (problem) {
         ::unlink(temp.c_str());
-        throw DataFileError(path, problem, error);
+        throw DataFileError(path, *problem, error);
     }
     SyncFolder(FolderOf(target));
 }

@@ -1,15 +1,16 @@
-// The error raised when Players.dat or Start.dat cannot be read or written. It names the file and what
-// went wrong, and can say so in either interface language.
+// The error raised when Players.dat, Start.dat, Records.dat or the data folder cannot be read, written or
+// made. It names the file and what went wrong as a message of the text table, so the window says it in
+// the interface language; what() holds the English words.
 #pragma once
 
 #include <cstdint>
-#include <stdexcept>
 #include <string>
+
+#include "text/TextError.h"
 
 namespace bp::players {
 
 enum class DataFileProblem {
-    Other,            // a text of its own (the plain constructor)
     Examine,          // the file's kind or existence could not be learned
     Open,             // it could not be opened for reading
     Read,             // reading it failed
@@ -21,12 +22,12 @@ enum class DataFileProblem {
     Flush,            // the new content could not be flushed to disk
     Replace,          // the new content could not take the old one's place
     NotLoaded,        // it could not be read at start-up, so it is not overwritten
+    MakeFolder,       // the data folder (the path) could not be made; error 0: a file is in the way
+    NoUserFolder,     // nothing says where the player's data goes (no path)
 };
 
-class DataFileError : public std::runtime_error {
+class DataFileError : public text::TextError {
   public:
-    // A message of its own, in English whatever the language.
-    explicit DataFileError(const std::string& message);
     // error: the errno value behind the problem, or 0. size and limit: for TooLarge.
     DataFileError(std::string path, DataFileProblem problem, int error = 0, std::uintmax_t size = 0,
                   std::uintmax_t limit = 0);
@@ -35,15 +36,10 @@ class DataFileError : public std::runtime_error {
     DataFileProblem Problem() const { return problem_; }
     int ErrorNumber() const { return error_; }
 
-    // The message in UTF-8: language 0 Polish, anything else English (what() is the English one).
-    std::string Text(std::int32_t language) const;
-
   private:
     std::string path_;
-    DataFileProblem problem_ = DataFileProblem::Other;
+    DataFileProblem problem_;
     int error_ = 0;
-    std::uintmax_t size_ = 0;
-    std::uintmax_t limit_ = 0;
 };
 
 }  // namespace bp::players

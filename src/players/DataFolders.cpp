@@ -42,8 +42,8 @@ void MakeFolder(const std::string& path) {
     std::error_code ec;
     fs::create_directories(path, ec);
     if (ec || !IsFolder(path)) {
-        throw DataFileError("Cannot make the data folder " + path + ": " +
-                            (ec ? ec.message() : std::string("a file of that name is in the way")));
+        // Without an error code the folder was not made because a file of that name stands there.
+        throw DataFileError(path, DataFileProblem::MakeFolder, ec ? ec.value() : 0);
     }
 }
 
@@ -142,8 +142,7 @@ DataFolders ChooseDataFolders(const DataFolderInputs& inputs) {
     } else if (!inputs.home.empty()) {
         user = WithSlash(inputs.home) + ".local/share/ballpush";
     } else {
-        throw DataFileError(
-            "Cannot tell where to keep your data: neither XDG_DATA_HOME nor HOME is set (use --data-dir)");
+        throw DataFileError("", DataFileProblem::NoUserFolder);
     }
     return DataFolders(shipped, user);
 }

@@ -1,12 +1,21 @@
 // Status-bar and statistics texts.
 #include "render/StatusTexts.h"
 
+#include "text/Message.h"
+#include "text/TextTable.h"
+
 namespace bp::render {
 
 namespace {
 
-bool Polish(const StatusValues& values) {
-    return values.language == 0;
+using text::TextId;
+
+std::string Line(TextId id, const StatusValues& values, const std::string& value) {
+    return text::Render(text::Message(id).WithText(value), values.language);
+}
+
+std::string Line(TextId id, const StatusValues& values, std::int32_t value) {
+    return text::Render(text::Message(id).WithNumber(value), values.language);
 }
 
 }  // namespace
@@ -26,26 +35,24 @@ StatusValues StatusOf(const core::Game& game) {
 }
 
 std::array<std::string, 4> LevelInfoLines(const StatusValues& values) {
-    const bool pl = Polish(values);
-    const std::string level = std::to_string(values.currentLevel) + "/" + std::to_string(values.levelCount);
     return {
-        (pl ? "Gracz: " : "Player: ") + values.playerName,
-        (pl ? "Poziom: " : "Level: ") + level,
-        (pl ? "Nazwa: " : "Name: ") + values.setTitle,
-        (pl ? "Autor: " : "Copyright: ") + values.setAuthor,
+        Line(TextId::StatusPlayer, values, values.playerName),
+        text::Render(
+            text::Message(TextId::StatusLevel).WithNumber(values.currentLevel).WithNumber(values.levelCount),
+            values.language),
+        Line(TextId::StatusSetTitle, values, values.setTitle),
+        Line(TextId::StatusSetAuthor, values, values.setAuthor),
     };
 }
 
 std::string StatisticsText(const StatusValues& values) {
-    const bool pl = Polish(values);
     const std::array<std::string, 6> lines{
-        (pl ? "Gracz: " : "Player: ") + values.playerName,
-        (pl ? "Plansza: " : "Name: ") + values.setTitle,
-        // "Lavel" is the English text the players have always seen; kept as it is.
-        (pl ? "Poziom: " : "Lavel: ") + std::to_string(values.currentLevel),
-        (pl ? "Ilo\x9C\xE6 ruch\xF3w: " : "Moves: ") + std::to_string(values.moveCount),
-        (pl ? "Ilo\x9C\xE6 pchni\xEA\xE6: " : "Pushes: ") + std::to_string(values.pushCount),
-        (pl ? "Ilo\x9C\xE6 wstawionych: " : "Balls: ") + std::to_string(values.ballsInserted),
+        Line(TextId::StatusPlayer, values, values.playerName),
+        Line(TextId::StatisticsSetTitle, values, values.setTitle),
+        Line(TextId::StatisticsLevel, values, values.currentLevel),
+        Line(TextId::StatisticsMoves, values, values.moveCount),
+        Line(TextId::StatisticsPushes, values, values.pushCount),
+        Line(TextId::StatisticsBalls, values, values.ballsInserted),
     };
     std::string text;
     for (const std::string& line : lines) {
@@ -57,8 +64,8 @@ std::string StatisticsText(const StatusValues& values) {
     return text;
 }
 
-std::string StatisticsTitle(bool end) {
-    return end ? "   Statystyka - Koniec gry" : "   Statystyka";
+std::string StatisticsTitle(bool end, std::int32_t language) {
+    return std::string(text::Text(end ? TextId::StatisticsEndHeading : TextId::StatisticsHeading, language));
 }
 
 }  // namespace bp::render

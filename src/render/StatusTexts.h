@@ -1,5 +1,5 @@
 // The words the game shows about itself: the four status-bar lines and the statistics window's title and
-// text, in Polish (Windows-1250 bytes) or English.
+// text, in Polish (Windows-1250 bytes) or English, from the text table.
 #pragma once
 
 #include <array>
@@ -31,7 +31,7 @@ std::array<std::string, 4> LevelInfoLines(const StatusValues& values);
 // Six lines joined by a bare carriage return, none after the last.
 std::string StatisticsText(const StatusValues& values);
 
-// Polish in both languages, with three leading blanks.
-std::string StatisticsTitle(bool end);
+// The statistics heading, at the end of a set or not (Polish in both languages).
+std::string StatisticsTitle(bool end, std::int32_t language);
 
 }  // namespace bp::render

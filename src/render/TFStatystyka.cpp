@@ -48,7 +48,7 @@ TFStatystyka::TFStatystyka(ui::Application& app)
 }
 
 void TFStatystyka::FillStatistics(const StatusValues& values, bool end) {
-    LStatystyka.SetCaption(StatisticsTitle(end));
+    LStatystyka.SetCaption(StatisticsTitle(end, values.language));
     LStatystykaDane.SetCaption(StatisticsText(values));
 }
 

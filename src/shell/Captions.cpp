@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "text/TextTable.h"
 #include "ui/Button.h"
 #include "ui/CheckBox.h"
 #include "ui/Edit.h"
@@ -15,88 +16,63 @@ namespace bp::shell {
 namespace {
 
 using enum CaptionWindow;
+using text::TextId;
 
-constexpr std::array<CaptionRow, 31> kRows{{
-    {"LNGra", Main, "Gra", "Game"},
-    {"LGraRestart", Main, "Rozdaj ponownie", "Restart level"},
-    {"LGraczNew", Main, "Nowy gracz...", "New player..."},
-    {"LGraCofnij", Main, "Cofnij ruch", "Undo move"},
-    {"LNGracz", Main, "Gracz", "Player"},
-    {"LGraczKontynuacja", Main, "Kontynuacja...", "Continuation..."},
-    {"LGraczLosowo", Main, "Losowa plansza", "Chance level"},
-    {"LNStatystyka", Main, "Statystyka...", "Statistic..."},
-    {"LNUstawienia", Main, "Ustawienia", "Options"},
-    {"LNPomoc", Main, "Pomoc", "Help"},
-    {"LNClose", Main, "Zamknij", "Close"},
-    {"LNowyGracz", Main, "Nowy gracz", "New player"},
-    {"LPodajImie", Main, "Podaj swoje imi\xEA", "Give your name"},
-    {"BWprowadzNowyGracz", Main, "Wprowad\x9F", "OK"},
-    {"BAnulujNowyGracz", Main, "Anuluj", "Cancel"},
-    {"ENowyGracz", Main, "Anonim", "Anonimus"},
-    {"LKontynuacjaGracz", Main, "Kontynuacja", "Continuation"},
-    {"LWybierzKontynuacja", Main, "Dokonaj wyboru", "Make a choice"},
-    {"BAnulujKontynuacja", Main, "Anuluj", "Cancel"},
-    {"LUstawienia", Main, "Ustawienia", "Options"},
-    {"LUstawieniaJezyk", Main, "J\xEAzyk", "Language"},
-    {"LUstawieniaDzwieki", Main, "D\x9Fwi\xEAki", "Voices"},
-    {"LUstawieniaPolski", Main, "Polski", "Polish"},
-    {"LUstawieniaAngielski", Main, "Angielski", "English"},
-    {"LUstawieniaMuzyka", Main, "Muzyka", "Music"},
-    {"LUstawieniaEfekty", Main, "Efekty", "Effects"},
-    {"LUstawieniaSkora", Main, "Sk\xF3ry", "Skins"},
-    {"LUstawieniaZestaw", Main, "Zestawy", "Levels"},
-    {"BUstawieniaWprowadz", Main, "Wprowad\x9F", "OK"},
-    {"BStatystykaClose", Statistics, "Zamknij", "Close"},
-    {"LStatystyka", Statistics, "Statystyka", "Statistic"},
+struct Placement {
+    std::string_view control;
+    CaptionWindow window;
+    TextId text;
+};
+
+constexpr std::array<Placement, 31> kPlacements{{
+    {"LNGra", Main, TextId::MenuGame},
+    {"LGraRestart", Main, TextId::MenuRestartLevel},
+    {"LGraczNew", Main, TextId::MenuNewPlayer},
+    {"LGraCofnij", Main, TextId::MenuUndoMove},
+    {"LNGracz", Main, TextId::MenuPlayer},
+    {"LGraczKontynuacja", Main, TextId::MenuContinuation},
+    {"LGraczLosowo", Main, TextId::MenuChanceLevel},
+    {"LNStatystyka", Main, TextId::MenuStatistics},
+    {"LNUstawienia", Main, TextId::MenuOptions},
+    {"LNPomoc", Main, TextId::MenuHelp},
+    {"LNClose", Main, TextId::MenuClose},
+    {"LNowyGracz", Main, TextId::NewPlayerTitle},
+    {"LPodajImie", Main, TextId::NewPlayerGiveName},
+    {"BWprowadzNowyGracz", Main, TextId::NewPlayerOk},
+    {"BAnulujNowyGracz", Main, TextId::NewPlayerCancel},
+    {"ENowyGracz", Main, TextId::AnonymousName},
+    {"LKontynuacjaGracz", Main, TextId::ContinuationTitle},
+    {"LWybierzKontynuacja", Main, TextId::ContinuationChoose},
+    {"BAnulujKontynuacja", Main, TextId::ContinuationCancel},
+    {"LUstawienia", Main, TextId::OptionsTitle},
+    {"LUstawieniaJezyk", Main, TextId::OptionsLanguage},
+    {"LUstawieniaDzwieki", Main, TextId::OptionsVoices},
+    {"LUstawieniaPolski", Main, TextId::OptionsPolish},
+    {"LUstawieniaAngielski", Main, TextId::OptionsEnglish},
+    {"LUstawieniaMuzyka", Main, TextId::OptionsMusic},
+    {"LUstawieniaEfekty", Main, TextId::OptionsEffects},
+    {"LUstawieniaSkora", Main, TextId::OptionsSkins},
+    {"LUstawieniaZestaw", Main, TextId::OptionsLevels},
+    {"BUstawieniaWprowadz", Main, TextId::OptionsOk},
+    {"BStatystykaClose", Statistics, TextId::StatisticsClose},
+    {"LStatystyka", Statistics, TextId::StatisticsCaption},
 }};
 
-constexpr std::array<GameTextRow, 17> kGameTexts{{
-    {GameText::LevelSolved,
-     "Poziom # uko\xF1"
-     "czony",
-     "Level # solved"},
-    {GameText::ThisSolve, "To rozwi\xB9zanie", "This solve"},
-    {GameText::FewestPushes, "Najmniej pchni\xEA\xE6", "Fewest pushes"},
-    {GameText::FewestMoves, "Najmniej ruch\xF3w", "Fewest moves"},
-    {GameText::Par, "Norma", "Par"},
-    {GameText::Moves, "Ruchy", "Moves"},
-    {GameText::Pushes,
-     "Pchni\xEA"
-     "cia",
-     "Pushes"},
-    {GameText::ParMet, "norma osi\xB9gni\xEAta!", "par met!"},
-    {GameText::NewBest, "nowy rekord!", "new best!"},
-    {GameText::KeptForRegistered, "Wyniki zapisujemy tylko zarejestrowanym graczom",
-     "Results are kept for registered players only"},
-    {GameText::Hints, "Podpowiedzi: #", "Hints: #"},
-    {GameText::RecordsTitle, "Najlepsze wyniki", "Best results"},
-    {GameText::Level, "Poziom", "Level"},
-    {GameText::Date, "Data", "Date"},
-    {GameText::RecordsNote,
-     "W nawiasach: ruchy lub pchni\xEA"
-     "cia tego rozwi\xB9zania.   ? - norma nie jest "
-     "dowiedziona",
-     "In brackets: the moves or pushes of that solve.   ? - par not proven optimal"},
-    {GameText::RecordsKeys,
-     "G\xF3ra/D\xF3\xB3: wyb\xF3r   Enter: zagraj ponownie rozwi\xB9zany poziom   F3: powt\xF3rka   Esc: "
-     "zamknij",
-     "Up/Down: choose   Enter: play a solved level again   F3: replay   Esc: close"},
-    {GameText::NoLevel, "Brak poziomu w grze", "No level in play"},
-}};
+std::array<CaptionRow, kPlacements.size()> MakeRows() {
+    std::array<CaptionRow, kPlacements.size()> rows{};
+    for (std::size_t i = 0; i < kPlacements.size(); ++i) {
+        const Placement& p = kPlacements[i];
+        rows[i] = {p.control, p.window, p.text, text::Text(p.text, text::kPolish),
+                   text::Text(p.text, text::kEnglish)};
+    }
+    return rows;
+}
 
 }  // namespace
 
-std::span<const GameTextRow> GameTextRows() {
-    return kGameTexts;
-}
-
-std::string_view TextOf(GameText text, std::int32_t language) {
-    const GameTextRow& row = kGameTexts[static_cast<std::size_t>(text)];
-    return language == 0 ? row.polish : row.english;
-}
-
 std::span<const CaptionRow> CaptionRows() {
-    return kRows;
+    static const auto rows = MakeRows();
+    return rows;
 }
 
 void SetControlText(ui::Control& control, std::string_view text) {
@@ -117,7 +93,7 @@ void ApplyCaptions(std::int32_t language, ui::Form& mainWindow, ui::Form& statis
     if (language != 0 && language != 1) {
         return;
     }
-    for (const CaptionRow& row : kRows) {
+    for (const CaptionRow& row : CaptionRows()) {
         ui::Form& window = row.window == Main ? mainWindow : statisticsWindow;
         ui::Control& control = window.Find<ui::Control>(row.control);
         SetControlText(control, language == 0 ? row.polish : row.english);

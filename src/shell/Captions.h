@@ -1,10 +1,12 @@
-// The fixed texts of both windows in Polish and English, switched in one pass.
+// The fixed texts of both windows' controls, switched between Polish and English in one pass. The
+// words are rows of the text table; this table says which control shows which.
 #pragma once
 
 #include <cstdint>
 #include <span>
 #include <string_view>
 
+#include "text/TextId.h"
 #include "ui/Form.h"
 
 namespace bp::shell {
@@ -14,7 +16,8 @@ enum class CaptionWindow { Main, Statistics };
 struct CaptionRow {
     std::string_view control;
     CaptionWindow window;
-    std::string_view polish;  // Windows-1250
+    text::TextId text;
+    std::string_view polish;  // Windows-1250, the text's rows
     std::string_view english;
 };
 
@@ -27,38 +30,5 @@ void ApplyCaptions(std::int32_t language, ui::Form& mainWindow, ui::Form& statis
 
 // Sets a caption-bearing control's text; raises ui::Error for a control that has none.
 void SetControlText(ui::Control& control, std::string_view text);
-
-// The texts of the views the game paints itself (the banner after a solve, the records view), which no
-// control carries. A '#' in a text stands for a number filled in where it is shown.
-enum class GameText {
-    LevelSolved,
-    ThisSolve,
-    FewestPushes,
-    FewestMoves,
-    Par,
-    Moves,
-    Pushes,
-    ParMet,
-    NewBest,
-    KeptForRegistered,
-    Hints,
-    RecordsTitle,
-    Level,
-    Date,
-    RecordsNote,
-    RecordsKeys,
-    NoLevel,
-};
-
-struct GameTextRow {
-    GameText text;
-    std::string_view polish;  // Windows-1250
-    std::string_view english;
-};
-
-std::span<const GameTextRow> GameTextRows();
-
-// The text in language 0 (Polish) or any other (English).
-std::string_view TextOf(GameText text, std::int32_t language);
 
 }  // namespace bp::shell

@@ -6,7 +6,7 @@
 #include "core/MoveGuard.h"
 #include "core/PushRoute.h"
 #include "render/DeadBallMark.h"
-#include "shell/Messages.h"
+#include "shell/ShownText.h"
 
 namespace bp::shell {
 
@@ -107,7 +107,7 @@ void PlayAssistant::StartHint() {
         return;
     }
     if (!watch_.DeadBalls(game_.board).empty()) {
-        ShowHintMessage(messages::kNoLongerSolvable.In(game_.settings.Language));
+        ShowHintMessage(text::TextId::HintNoLongerSolvable);
         return;
     }
     askedBoard_ = game_.board;
@@ -135,13 +135,12 @@ void PlayAssistant::HintFinished() {
         !(game_.board == askedBoard_) || !game_.state.playAllowed) {
         return;
     }
-    const int language = game_.settings.Language;
     switch (hint.status) {
         case assist::HintStatus::Unsolvable:
-            ShowHintMessage(messages::kNoLongerSolvable.In(language));
+            ShowHintMessage(text::TextId::HintNoLongerSolvable);
             return;
         case assist::HintStatus::NotFound:
-            ShowHintMessage(messages::kNoHintInTime.In(language));
+            ShowHintMessage(text::TextId::HintNotFoundInTime);
             return;
         case assist::HintStatus::Push:
             break;
@@ -159,8 +158,8 @@ void PlayAssistant::HintFinished() {
     core::PlayRoute(game_, *route);
 }
 
-void PlayAssistant::ShowHintMessage(const char* text) {
-    app_.MessageBox(text, messages::kHintTitle.In(game_.settings.Language));
+void PlayAssistant::ShowHintMessage(text::TextId text) {
+    ShowMessageBox(app_, game_.settings.Language, text::TextId::HintTitle, text::Message(text));
 }
 
 }  // namespace bp::shell

@@ -13,6 +13,7 @@
 #include "assist/Hint.h"
 #include "core/Game.h"
 #include "render/BoardRenderer.h"
+#include "text/TextId.h"
 #include "ui/Application.h"
 #include "ui/Image.h"
 
@@ -54,7 +55,7 @@ class PlayAssistant {
 
   private:
     void HintFinished();
-    void ShowHintMessage(const char* text);
+    void ShowHintMessage(text::TextId text);
     void DrawMark(kernel::CellPos cell);
 
     ui::Application& app_;

@@ -4,7 +4,6 @@
 #include "core/LevelFlow.h"
 #include "core/Records.h"
 #include "players/PlayerRegistry.h"
-#include "shell/Messages.h"
 #include "shell/TFGlowny.h"
 
 namespace bp::shell {
@@ -21,7 +20,7 @@ void TFGlowny::NewPlayer() {
     const std::string name = ENowyGracz.Text();
     players::PlayerRegistry& registry = game_.registry;
     if (players::PlayerExists(registry, name)) {
-        MessageBox(messages::kError, messages::kDuplicateName);
+        MessageBox(text::TextId::ClassicErrorTitle, text::Message(text::TextId::ClassicDuplicateName));
         return;
     }
     players::PlayerRecord record;
@@ -110,9 +109,9 @@ void TFGlowny::ContinuePlayer(const std::string& name) {
     } catch (const std::exception&) {
         // The one failed level start the game explains itself: the player's set is gone, and so goes
         // the player.
-        MessageBox(messages::kOpenError, std::string(messages::kMissingSetStart) + record.name + "\r" +
-                                             messages::kMissingSetFile + game_.settings.LevelSetName() +
-                                             "\r" + messages::kPlayerRemoved);
+        MessageBox(text::TextId::ClassicOpenErrorTitle, text::Message(text::TextId::ClassicMissingSet)
+                                                            .WithText(record.name)
+                                                            .WithText(game_.settings.LevelSetName()));
         players::RemovePlayer(registry, *index);
         core::ForgetRemovedPlayers(game_);
         state.playAllowed = false;

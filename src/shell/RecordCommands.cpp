@@ -8,7 +8,6 @@
 #include "core/Replay.h"
 #include "core/Revisit.h"
 #include "players/DataFileError.h"
-#include "shell/Messages.h"
 #include "shell/TFGlowny.h"
 
 namespace bp::shell {
@@ -20,12 +19,12 @@ void TFGlowny::LoadRecords() {
         // Play goes on without results; the unreadable file is kept aside before it is ever rewritten.
         game_.records.entries.clear();
         game_.records.backupPending = true;
-        app_.MessageBox(error.what(), messages::kError);
+        MessageBox(text::TextId::ClassicErrorTitle, error.Message());
         return;
     }
     if (game_.records.damagedFileNotice) {
         game_.records.damagedFileNotice = false;
-        app_.MessageBox(messages::kDamagedRecords, messages::kError);
+        MessageBox(text::TextId::ClassicErrorTitle, text::Message(text::TextId::DamagedRecords));
     }
     core::ForgetRemovedPlayers(game_);
 }

@@ -5,8 +5,8 @@
 
 #include "core/Records.h"
 #include "core/Revisit.h"
-#include "shell/Captions.h"
 #include "shell/SolvedBanner.h"
+#include "text/TextTable.h"
 
 namespace bp::shell {
 
@@ -32,7 +32,7 @@ std::string DateText(std::int32_t yyyymmdd) {
 RecordsContent RecordsOf(const core::Game& game) {
     const std::int32_t language = game.settings.Language;
     RecordsContent content;
-    content.title = std::string(TextOf(GameText::RecordsTitle, language));
+    content.title = std::string(text::Text(text::TextId::RecordsTitle, language));
     const auto player = core::PlayerInPlay(game);
     if (player) {
         content.title += " - " + *player;
@@ -41,11 +41,11 @@ RecordsContent RecordsOf(const core::Game& game) {
         content.title += " - " + game.levelSet.LevelSetTitle;
     }
     if (!player) {
-        content.note = TextOf(GameText::KeptForRegistered, language);
+        content.note = text::Text(text::TextId::KeptForRegistered, language);
         return content;
     }
     if (!game.state.levelLoaded || game.state.levelCount < 1) {
-        content.note = TextOf(GameText::NoLevel, language);
+        content.note = text::Text(text::TextId::NoLevel, language);
         return content;
     }
     const levels::ParTable par = core::ParOfSetInPlay(game);
@@ -128,10 +128,10 @@ void RecordsView::Paint(ui::Canvas& canvas) {
     canvas.TextRect({kPadding, y, all.width - 2 * kPadding, kTitleHeight}, content_.title, ink, true,
                     ui::TextAlign::Center);
     y += kTitleHeight;
-    const auto text = [this](GameText id) { return TextOf(id, language_); };
-    const std::string_view heads[5] = {text(GameText::Level), text(GameText::FewestPushes),
-                                       text(GameText::FewestMoves), text(GameText::Par),
-                                       text(GameText::Date)};
+    const auto word = [this](text::TextId id) { return text::Text(id, language_); };
+    const std::string_view heads[5] = {word(text::TextId::Level), word(text::TextId::FewestPushes),
+                                       word(text::TextId::FewestMoves), word(text::TextId::Par),
+                                       word(text::TextId::Date)};
     for (int c = 0; c < 5; ++c) {
         canvas.TextRect({kColumns[c][0], y, kColumns[c][1], kLineHeight}, heads[c], ink, true,
                         ui::TextAlign::Left);
@@ -163,10 +163,10 @@ void RecordsView::Paint(ui::Canvas& canvas) {
 
     const int notes = all.height - kPadding - 2 * kNoteHeight;
     canvas.HLine(kPadding, notes - 3, all.width - 2 * kPadding, ink);
-    canvas.TextRect({kPadding, notes, all.width - 2 * kPadding, kNoteHeight}, text(GameText::RecordsNote),
+    canvas.TextRect({kPadding, notes, all.width - 2 * kPadding, kNoteHeight}, word(text::TextId::RecordsNote),
                     ink, false, ui::TextAlign::Left);
     canvas.TextRect({kPadding, notes + kNoteHeight, all.width - 2 * kPadding, kNoteHeight},
-                    text(GameText::RecordsKeys), ink, false, ui::TextAlign::Left);
+                    word(text::TextId::RecordsKeys), ink, false, ui::TextAlign::Left);
 }
 
 }  // namespace bp::shell

@@ -9,7 +9,7 @@
 #include "players/StartFile.h"
 #include "shell/BuiltinSkins.h"
 #include "shell/MainWindowDesign.h"
-#include "shell/Messages.h"
+#include "shell/ShownText.h"
 #include "skins/SkinColours.h"
 #include "skins/SkinLayout.h"
 #include "ui/Canvas.h"
@@ -135,7 +135,7 @@ void SkinLoader::LoadSkin() {
     skins::TVfsPAK package;
     skins::SkinDescription description;
     if (!OpenSkinPackage(package, description)) {
-        FallBackToAir(messages::kSkinOpenError);
+        FallBackToAir(text::TextId::ClassicSkinOpenError);
         return;
     }
     bool loaded = true;
@@ -146,7 +146,7 @@ void SkinLoader::LoadSkin() {
         loaded = false;
     }
     if (!loaded) {
-        FallBackToAir(messages::kSkinLoadError);
+        FallBackToAir(text::TextId::ClassicSkinLoadError);
     }
 }
 
@@ -226,8 +226,8 @@ void SkinLoader::PaintOuterBackground(const ui::Bitmap& strip) {
     outer.SetTiled(CutOut(strip, {0, (kStripHeight - height) / 2, kStripWidth, height}));
 }
 
-void SkinLoader::FallBackToAir(const char* message) {
-    app_.MessageBox(message, messages::kError);
+void SkinLoader::FallBackToAir(text::TextId message) {
+    ShowMessageBox(app_, game_.settings.Language, text::TextId::ClassicErrorTitle, text::Message(message));
     game_.settings.SkinIndex = 1;
     LoadSkin();
     players::WriteStartFile(game_.settings, game_.folders.UserFolder());

@@ -14,6 +14,7 @@
 #include "skins/LayoutTarget.h"
 #include "skins/SkinDescription.h"
 #include "skins/VfsPAK.h"
+#include "text/TextId.h"
 #include "ui/Application.h"
 #include "ui/Form.h"
 
@@ -64,7 +65,7 @@ class SkinLoader : public skins::LayoutTarget {
     // A copy of the face's top-left corner as large as the largest of the named panels' pictures.
     ui::Bitmap FaceCorner(const ui::Bitmap& face, std::initializer_list<std::string_view> panels) const;
     void PaintPackageOuterBackground(const ui::Bitmap& picture);
-    void FallBackToAir(const char* message);
+    void FallBackToAir(text::TextId message);
     ui::Control& ControlNamed(std::string_view name) const;
 
     ui::Application& app_;

@@ -3,7 +3,8 @@
 
 #include <algorithm>
 
-#include "shell/Captions.h"
+#include "text/Message.h"
+#include "text/TextTable.h"
 
 namespace bp::shell {
 
@@ -16,12 +17,11 @@ constexpr int kLabelWidth = 150;
 constexpr int kNumberWidth = 60;
 constexpr int kMargin = 8;  // the least room left between the board and a banner beside it
 
-std::string Filled(std::string_view pattern, std::int32_t value) {
-    std::string text(pattern);
-    if (const auto at = text.find('#'); at != std::string::npos) {
-        text.replace(at, 1, std::to_string(value));
-    }
-    return text;
+using text::TextId;
+
+// A text whose one mark is a number.
+std::string Filled(TextId id, std::int32_t value, std::int32_t language) {
+    return text::Render(text::Message(id).WithNumber(value), language);
 }
 
 }  // namespace
@@ -31,30 +31,30 @@ std::string ParText(std::int32_t pushes, bool proven) {
 }
 
 std::vector<BannerRow> BannerRows(const core::SolveSummary& summary, std::int32_t language) {
-    const auto text = [language](GameText id) { return std::string(TextOf(id, language)); };
+    const auto word = [language](TextId id) { return std::string(text::Text(id, language)); };
     std::vector<BannerRow> rows;
-    rows.push_back({Filled(TextOf(GameText::LevelSolved, language), summary.level), "", "", "", true});
-    rows.push_back({"", text(GameText::Moves), text(GameText::Pushes), "", true});
+    rows.push_back({Filled(TextId::LevelSolved, summary.level, language), "", "", "", true});
+    rows.push_back({"", word(TextId::Moves), word(TextId::Pushes), "", true});
     rows.push_back(
-        {text(GameText::ThisSolve), std::to_string(summary.moves), std::to_string(summary.pushes), ""});
+        {word(TextId::ThisSolve), std::to_string(summary.moves), std::to_string(summary.pushes), ""});
     if (summary.registered && summary.fewestPushes && summary.fewestMoves) {
-        const auto best = [&](GameText label, const players::SolveResult& result, bool improved) {
-            rows.push_back({text(label), std::to_string(result.moves), std::to_string(result.pushes),
-                            improved ? text(GameText::NewBest) : ""});
+        const auto best = [&](TextId label, const players::SolveResult& result, bool improved) {
+            rows.push_back({word(label), std::to_string(result.moves), std::to_string(result.pushes),
+                            improved ? word(TextId::NewBest) : ""});
         };
         // A first solve is the best of both kinds, but "new best" means beating an earlier one.
         const bool before = !summary.outcome.firstSolve;
-        best(GameText::FewestPushes, *summary.fewestPushes, before && summary.outcome.fewerPushes);
-        best(GameText::FewestMoves, *summary.fewestMoves, before && summary.outcome.fewerMoves);
+        best(TextId::FewestPushes, *summary.fewestPushes, before && summary.outcome.fewerPushes);
+        best(TextId::FewestMoves, *summary.fewestMoves, before && summary.outcome.fewerMoves);
     } else {
-        rows.push_back({text(GameText::KeptForRegistered), "", "", ""});
+        rows.push_back({word(TextId::KeptForRegistered), "", "", ""});
     }
     if (summary.par) {
-        rows.push_back({text(GameText::Par), "", ParText(summary.par->pushes, summary.par->proven),
-                        summary.ParMet() ? text(GameText::ParMet) : ""});
+        rows.push_back({word(TextId::Par), "", ParText(summary.par->pushes, summary.par->proven),
+                        summary.ParMet() ? word(TextId::ParMet) : ""});
     }
     if (summary.hints != 0) {
-        rows.push_back({Filled(TextOf(GameText::Hints, language), summary.hints), "", "", ""});
+        rows.push_back({Filled(TextId::Hints, summary.hints, language), "", "", ""});
     }
     return rows;
 }

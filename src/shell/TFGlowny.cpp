@@ -1,16 +1,17 @@
 // The main window's making, start-up, shut-down and the host services it gives the rules.
 #include "shell/TFGlowny.h"
 
+#include <iostream>
+
 #include "core/Revisit.h"
 #include "core/Walk.h"
 #include "levels/FolderList.h"
-#include "players/DataFileError.h"
 #include "players/PlayerRegistry.h"
 #include "players/StartFile.h"
 #include "render/StatusTexts.h"
 #include "shell/Captions.h"
 #include "shell/MainWindowDesign.h"
-#include "shell/Messages.h"
+#include "shell/ShownText.h"
 
 namespace bp::shell {
 
@@ -84,12 +85,9 @@ TFGlowny::TFGlowny(ui::Application& app, players::DataFolders folders, GameSound
     TTop.SetInterval(kScrollInterval);
     TDown.SetInterval(kScrollInterval);
     WireEvents();
-    // Data-file errors speak the language of the captions.
-    app_.DescribeException = [this](const std::exception& e) -> std::string {
-        if (const auto* fileError = dynamic_cast<const players::DataFileError*>(&e)) {
-            return fileError->Text(game_.settings.Language);
-        }
-        return {};
+    // Errors speak the language of the captions.
+    app_.DescribeException = [this](const std::exception& e) {
+        return DescribeError(e, game_.settings.Language, std::cerr);
     };
 }
 
@@ -166,7 +164,7 @@ void TFGlowny::StartUp() {
     skins_.PlaceMainWindow();
     ApplyCaptions(settings.Language, FGlowny, FStatystyka.Form());
     if (startFile == players::StartFileOutcome::Damaged) {
-        app_.MessageBox(messages::kDamagedStart, messages::kError);
+        MessageBox(text::TextId::ClassicErrorTitle, text::Message(text::TextId::DamagedStart));
     }
 
     players::LoadPlayers(game_.registry);
@@ -182,7 +180,7 @@ void TFGlowny::StartUp() {
             app_.ShowException(e);
         }
         if (copied) {
-            app_.MessageBox(messages::kDamagedPlayers, messages::kError);
+            MessageBox(text::TextId::ClassicErrorTitle, text::Message(text::TextId::DamagedPlayers));
         }
     }
     LoadRecords();

@@ -16,6 +16,7 @@
 #include "shell/GameSound.h"
 #include "shell/PlayAssistant.h"
 #include "shell/RecordsView.h"
+#include "shell/ShownText.h"
 #include "shell/SkinLoader.h"
 #include "shell/SolvedBanner.h"
 #include "ui/Application.h"
@@ -77,8 +78,8 @@ class TFGlowny : public core::Host {
     void ShowLevelInfo() override;
     void FillStatistics(bool end) override;
     void ShowStatisticsModal() override { FStatystyka.ShowModal(); }
-    void MessageBox(const std::string& title, const std::string& text) override {
-        app_.MessageBox(text, title);
+    void MessageBox(text::TextId title, const text::Message& text) override {
+        ShowMessageBox(app_, game_.settings.Language, title, text);
     }
     void ShowSolved(const core::SolveSummary& summary) override;
 

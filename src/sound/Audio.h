@@ -25,7 +25,7 @@ class Audio {
     virtual bool PlayCue(std::string_view resourceName) = 0;
 
     // Opens the track at path in place of the open one; the previous track is closed even when this
-    // fails. Throws SoundError with the library's text when the file cannot be opened.
+    // fails. Throws SoundError, with the library's words when it gave any, when the file cannot be opened.
     virtual void OpenMusic(const std::string& path) = 0;
     // Plays the open track once from its beginning. Throws SoundError when it cannot start.
     virtual void PlayMusic() = 0;

@@ -16,7 +16,7 @@ std::uint32_t BigEndian32(const unsigned char* bytes) {
 
 }  // namespace
 
-std::optional<std::string> MidiFault(const std::string& path) {
+std::optional<text::TextId> MidiFault(const std::string& path) {
     std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in)
         return std::nullopt;
@@ -25,20 +25,20 @@ std::optional<std::string> MidiFault(const std::string& path) {
     unsigned char header[14];
     if (size < sizeof header || !in.read(reinterpret_cast<char*>(header), sizeof header) ||
         std::string_view(reinterpret_cast<const char*>(header), 4) != "MThd" || BigEndian32(header + 4) < 6)
-        return "it is not a MIDI file";
+        return text::TextId::MidiNotMidi;
     const unsigned declaredTracks = (unsigned{header[10]} << 8) | header[11];
     if (declaredTracks == 0)
-        return "it holds no track";
+        return text::TextId::MidiNoTrack;
     std::uint64_t at = 8 + std::uint64_t{BigEndian32(header + 4)};
     unsigned tracks = 0;
     while (tracks < declaredTracks) {
         unsigned char chunk[8];
         in.seekg(static_cast<std::streamoff>(at));
         if (at > size || size - at < sizeof chunk || !in.read(reinterpret_cast<char*>(chunk), sizeof chunk))
-            return "the file ends before its last track";
+            return text::TextId::MidiEndsBeforeLastTrack;
         at += sizeof chunk + std::uint64_t{BigEndian32(chunk + 4)};
         if (at > size)
-            return "the file ends inside a track";
+            return text::TextId::MidiEndsInsideTrack;
         if (std::string_view(reinterpret_cast<const char*>(chunk), 4) == "MTrk")
             ++tracks;
     }

@@ -6,11 +6,13 @@
 #include <optional>
 #include <string>
 
+#include "text/TextId.h"
+
 namespace bp::sound {
 
 // The chunks the synthesiser reads: the header, then as many tracks as it declares, each whole. Returns
-// what is wrong, or nothing (also for a file that cannot be read at all, which the library then reports
-// in its own words).
-std::optional<std::string> MidiFault(const std::string& path);
+// the row of the text table that says what is wrong, or nothing (also for a file that cannot be read at all,
+// which the library then reports in its own words).
+std::optional<text::TextId> MidiFault(const std::string& path);
 
 }  // namespace bp::sound

@@ -45,6 +45,14 @@ std::string LibraryError(std::string_view fallback) {
     return std::string(fallback);
 }
 
+// A message whose last mark is what the library said went wrong, or "reason unknown" when it said nothing.
+text::Message WithLibraryWords(text::Message message) {
+    const char* words = SDL_GetError();
+    if (words != nullptr && *words != '\0')
+        return message.WithForeign(words);
+    return message.WithRow(text::TextId::ReasonUnknown);
+}
+
 bool AnySoundFontExists(std::string_view paths) {
     // The library separates soundfont paths with ':' or ';'.
     while (!paths.empty()) {
@@ -182,21 +190,21 @@ void MixerAudio::OpenMusic(const std::string& path) {
         soundFontChosen_ = true;
     }
     if (const auto fault = MidiFault(path))
-        throw SoundError("Cannot open the music track " + path + ": " + *fault);
+        throw SoundError(text::Message(text::TextId::MusicCannotOpen).WithPath(path).WithRow(*fault));
     SDL_ClearError();
     music_ = mix_->LoadMUS(path.c_str());
     if (music_ == nullptr)
-        throw SoundError(LibraryError("Cannot open the music track " + path));
+        throw SoundError(WithLibraryWords(text::Message(text::TextId::MusicCannotOpen).WithPath(path)));
 }
 
 void MixerAudio::PlayMusic() {
     if (!open_)
         return;
     if (music_ == nullptr)
-        throw SoundError("No music track is open");
+        throw SoundError(text::Message(text::TextId::MusicNoTrackOpen));
     SDL_ClearError();
     if (mix_->PlayMusic(music_, 0) != 0)
-        throw SoundError(LibraryError("Cannot play the music track"));
+        throw SoundError(WithLibraryWords(text::Message(text::TextId::MusicCannotPlay)));
 }
 
 void MixerAudio::HaltMusic() {

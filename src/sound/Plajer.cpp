@@ -63,7 +63,7 @@ void Plajer::Stop() {
 
 void Plajer::SetPosition(std::int32_t milliseconds) {
     if (milliseconds != 0)
-        throw SoundError("Only the start of a music track can be sought");
+        throw SoundError(text::Message(text::TextId::MusicSeekOnlyToStart));
     const PlayerMode mode = audio_.MusicMode();
     if (mode == PlayerMode::Playing || mode == PlayerMode::Paused)
         StopActivePlay();

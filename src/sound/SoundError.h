@@ -1,13 +1,14 @@
-// The error raised when a music track cannot be opened or played; its text is the audio library's own.
+// The error raised when a music track cannot be opened or played. Its message names the track and
+// what is wrong; what the audio library itself said about it comes as the library's own words.
 #pragma once
 
-#include <stdexcept>
+#include "text/TextError.h"
 
 namespace bp::sound {
 
-class SoundError : public std::runtime_error {
+class SoundError : public text::TextError {
   public:
-    using std::runtime_error::runtime_error;
+    using text::TextError::TextError;
 };
 
 }  // namespace bp::sound

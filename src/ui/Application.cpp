@@ -14,35 +14,6 @@ namespace {
 
 Application* g_current = nullptr;
 
-// Exception texts come from the standard library (UTF-8 paths) as well as from the game (Windows-1250);
-// a text that is not valid UTF-8 is taken as Windows-1250.
-bool IsValidUtf8(std::string_view s) {
-    std::size_t i = 0;
-    while (i < s.size()) {
-        const auto b = static_cast<unsigned char>(s[i]);
-        std::size_t extra = 0;
-        if (b < 0x80) {
-            extra = 0;
-        } else if ((b & 0xE0) == 0xC0 && b >= 0xC2) {
-            extra = 1;
-        } else if ((b & 0xF0) == 0xE0) {
-            extra = 2;
-        } else if ((b & 0xF8) == 0xF0 && b <= 0xF4) {
-            extra = 3;
-        } else {
-            return false;
-        }
-        if (i + extra >= s.size() && extra > 0)
-            return false;
-        for (std::size_t k = 1; k <= extra; ++k) {
-            if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80)
-                return false;
-        }
-        i += extra + 1;
-    }
-    return true;
-}
-
 template <class T>
 bool Holds(const std::vector<T*>& list, const T* item) {
     return std::find(list.begin(), list.end(), item) != list.end();
@@ -271,15 +242,20 @@ void Application::Minimize() {
 }
 
 void Application::MessageBox(std::string_view text, std::string_view caption) {
+    MessageBoxUtf8(Cp1250ToUtf8(text), Cp1250ToUtf8(caption));
+}
+
+void Application::MessageBoxUtf8(std::string_view text, std::string_view caption) {
     PaintForms();
     Form* owner = TopModal() != nullptr ? TopModal() : MainForm();
-    backend_->MessageBox(owner != nullptr ? owner->Window() : kNoWindow, Cp1250ToUtf8(text),
-                         Cp1250ToUtf8(caption));
+    backend_->MessageBox(owner != nullptr ? owner->Window() : kNoWindow, text, caption);
 }
 
 void Application::ShowException(const std::exception& e) {
     std::string text = DescribeException ? DescribeException(e) : std::string();
     if (text.empty()) {
+        // Exception texts come from the standard library (UTF-8 paths) as well as from the game
+        // (Windows-1250).
         const std::string_view what = e.what();
         text = IsValidUtf8(what) ? std::string(what) : Cp1250ToUtf8(what);
     }

@@ -54,6 +54,8 @@ class Application {
     void Minimize();
     // A modal box with one OK button; texts are Windows-1250.
     void MessageBox(std::string_view text, std::string_view caption);
+    // The same box for texts already in UTF-8 (a message with file paths in it).
+    void MessageBoxUtf8(std::string_view text, std::string_view caption);
     // Blocks; no event is handled meanwhile (what is already drawn is shown first).
     void Sleep(int ms);
     // Sleeps as Sleep does, then looks at the input that came meanwhile: events `keep` refuses are

@@ -132,4 +132,31 @@ std::string Utf8ToCp1250(std::string_view utf8) {
     return out;
 }
 
+bool IsValidUtf8(std::string_view s) {
+    std::size_t i = 0;
+    while (i < s.size()) {
+        const auto b = static_cast<unsigned char>(s[i]);
+        std::size_t extra = 0;
+        if (b < 0x80) {
+            extra = 0;
+        } else if ((b & 0xE0) == 0xC0 && b >= 0xC2) {
+            extra = 1;
+        } else if ((b & 0xF0) == 0xE0) {
+            extra = 2;
+        } else if ((b & 0xF8) == 0xF0 && b <= 0xF4) {
+            extra = 3;
+        } else {
+            return false;
+        }
+        if (i + extra >= s.size() && extra > 0)
+            return false;
+        for (std::size_t k = 1; k <= extra; ++k) {
+            if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80)
+                return false;
+        }
+        i += extra + 1;
+    }
+    return true;
+}
+
 }  // namespace bp::ui

@@ -14,5 +14,8 @@ std::string Cp1250ToUtf8(std::string_view cp1250);
 std::optional<char> CodepointToCp1250(char32_t cp);
 // Converts typed UTF-8 text; characters Windows-1250 cannot hold (and malformed bytes) are dropped.
 std::string Utf8ToCp1250(std::string_view utf8);
+// Whether the bytes are well-formed UTF-8. A text that may be either (a file path, a library's words)
+// is taken as Windows-1250 when it is not.
+bool IsValidUtf8(std::string_view bytes);
 
 }  // namespace bp::ui

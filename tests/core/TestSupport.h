@@ -17,6 +17,8 @@
 #include "kernel/InsideFloor.h"
 #include "kernel/TextGrid.h"
 #include "levels/LevelReader.h"
+#include "text/Message.h"
+#include "text/TextTable.h"
 
 namespace bp::testing {
 
@@ -80,8 +82,9 @@ class RecordingHost : public core::Host {
             onStatistics();
         }
     }
-    void MessageBox(const std::string& title, const std::string& text) override {
-        calls.push_back("MessageBox " + title + ": " + text);
+    void MessageBox(text::TextId title, const text::Message& text) override {
+        calls.push_back("MessageBox " + std::string(text::Text(title, text::kEnglish)) + ": " +
+                        text::Render(text, text::kEnglish));
     }
     bool Ending() const override { return ending; }
 

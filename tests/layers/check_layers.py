@@ -11,21 +11,23 @@ import sys
 
 # Which folders each folder may include from (besides itself).
 ALLOWED = {
+    "text": set(),
     "kernel": set(),
-    "levels": {"kernel"},
-    "players": {"levels", "kernel"},
-    "core": {"players", "levels", "kernel"},
+    "levels": {"kernel", "text"},
+    "players": {"levels", "kernel", "text"},
+    "core": {"players", "levels", "kernel", "text"},
     "solver": {"kernel"},
     "assist": {"solver", "kernel"},
     "ui": set(),
     "platform/headless": {"ui"},
     "platform/sdl": {"ui"},
-    "render": {"ui", "core", "players", "levels", "kernel"},
+    "render": {"ui", "core", "players", "levels", "kernel", "text"},
     "skins": {"ui"},
-    "sound": {"ui"},
-    "shell": {"ui", "render", "skins", "sound", "assist", "solver", "core", "players", "levels", "kernel"},
+    "sound": {"ui", "text"},
+    "shell": {"ui", "render", "skins", "sound", "assist", "solver", "core", "players", "levels", "kernel",
+              "text"},
     "app": {"ui", "platform/sdl", "platform/headless", "shell", "render", "skins", "sound", "assist",
-            "solver", "core", "players", "levels", "kernel"},
+            "solver", "core", "players", "levels", "kernel", "text"},
 }
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.MULTILINE)

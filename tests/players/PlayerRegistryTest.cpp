@@ -10,6 +10,8 @@
 #include "core/TestSupport.h"
 #include "players/DataFileError.h"
 #include "players/PlayerRegistry.h"
+#include "text/Message.h"
+#include "text/TextTable.h"
 
 namespace bp::players {
 namespace {
@@ -277,7 +279,8 @@ TEST_F(Registry, AFileThatCannotBeReadIsNamedAndNeverOverwritten) {
         {"more than the players limit", [&](const std::string& p) { WriteBytes(p, tooLarge); },
          DataFileProblem::TooLarge,
          " (1040052 bytes, at most 1040000 are allowed; the file was left as it is)",
-         " (1040052 bajtów, a dozwolone jest najwyżej 1040000; plik pozostawiono bez zmian)"},
+         " (1040052 bajt\xF3w, a dozwolone jest najwy\xBF"
+         "ej 1040000; plik pozostawiono bez zmian)"},
     };
     for (const Case& c : cases) {
         std::filesystem::remove_all(registry.filePath);
@@ -292,9 +295,10 @@ TEST_F(Registry, AFileThatCannotBeReadIsNamedAndNeverOverwritten) {
                       (c.problem == DataFileProblem::TooLarge ? "The file is too large: "
                                                               : "Cannot read the file ") +
                           registry.filePath + c.english);
-            EXPECT_EQ(e.Text(0), (c.problem == DataFileProblem::TooLarge ? "Plik jest za duży: "
-                                                                         : "Nie można odczytać pliku ") +
-                                     registry.filePath + c.polish);
+            EXPECT_EQ(text::Render(e.Message(), text::kPolish),
+                      (c.problem == DataFileProblem::TooLarge ? "Plik jest za du\xBFy: "
+                                                              : "Nie mo\xBFna odczyta\xE6 pliku ") +
+                          registry.filePath + c.polish);
         }
         EXPECT_EQ(registry.PlayerCount(), 0) << c.what;
         // A new player made afterwards is not written over the records never read.

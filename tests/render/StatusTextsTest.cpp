@@ -35,9 +35,11 @@ TEST(StatusTextsTest, StatisticsAreSixLinesJoinedByCarriageReturns) {
               "Ilo\x9C\xE6 ruch\xF3w: 20\rIlo\x9C\xE6 pchni\xEA\xE6: 4\rIlo\x9C\xE6 wstawionych: 7");
 }
 
-TEST(StatusTextsTest, StatisticsTitleIsPolishWithThreeBlanks) {
-    EXPECT_EQ(StatisticsTitle(false), "   Statystyka");
-    EXPECT_EQ(StatisticsTitle(true), "   Statystyka - Koniec gry");
+TEST(StatusTextsTest, StatisticsTitleIsPolishWithThreeBlanksInBothLanguages) {
+    for (const std::int32_t language : {0, 1}) {
+        EXPECT_EQ(StatisticsTitle(false, language), "   Statystyka") << language;
+        EXPECT_EQ(StatisticsTitle(true, language), "   Statystyka - Koniec gry") << language;
+    }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "ShellFixture.h"
 #include "render/DeadBallMark.h"
+#include "shell/ShownText.h"
 
 namespace bp::shell::testing {
 namespace {
@@ -128,18 +129,18 @@ TEST_F(PlayAssistTest, KeysOfThePauseAfterASolveActOnTheNextLevelOnlyWhenTheyAre
 TEST_F(PlayAssistTest, UnsolvablePositionsAreToldInTheInterfaceLanguage) {
     StartWith({kStuck, kDeadLeft});
     Hint();  // the solver proves it
-    ASSERT_EQ(MessageTexts().size(), 1u);
-    EXPECT_EQ(MessageTexts()[0],
-              "Hint: This level can no longer be solved. Take back moves (Backspace) or restart the level "
-              "(Alt+R).");
+    const auto said = [](std::int32_t language) {
+        return ShownText(text::TextId::HintTitle, language) + ": " +
+               ShownText(text::TextId::HintNoLongerSolvable, language);
+    };
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{said(1)});
     EXPECT_EQ(Game().state.pushCount, 0);
     EXPECT_EQ(Game().state.hintsUsed, 0);
 
     Game().settings.Language = 0;
     Hint();
-    ASSERT_EQ(backend->MessageBoxes().size(), 2u);
-    EXPECT_EQ(backend->MessageBoxes()[1].caption, "Podpowiedź");
-    EXPECT_EQ(backend->MessageBoxes()[1].text.rfind("Tego poziomu nie da się już ułożyć.", 0), 0u);
+    ASSERT_EQ(MessageTexts().size(), 2u);
+    EXPECT_EQ(MessageTexts()[1], said(0));
 }
 
 TEST_F(PlayAssistTest, EscCancelsAndPanelsOrModifiersKeepHFromAsking) {

@@ -235,5 +235,27 @@ TEST_F(PlayTest, AnErrorInACommandIsShownAndPlayGoesOn) {
     EXPECT_EQ(Game().board.keeper, (kernel::CellPos{3, 2}));
 }
 
+TEST_F(PlayTest, ALevelSetErrorIsShownInTheInterfaceLanguage) {
+    struct Case {
+        std::int32_t language;
+        const char* before;  // the words before the set file's path
+    };
+    for (const Case& c : {Case{1, "Cannot open level set file "},
+                          Case{0, "Nie mo\xC5\xBCna otworzy\xC4\x87 pliku zestawu "}}) {
+        TearDown();
+        WriteSet("Tervasol1-1", kTwoLevels);
+        std::filesystem::remove(folder.File("Players.dat"));
+        players::StartRecord record;
+        record.language = c.language;
+        WriteStart(record);
+        Start();
+        EnterNewPlayer("Ola");
+        std::filesystem::remove(folder.File("Levels/Tervasol1-1.slc"));
+        Key(ui::vk::Letter('R'), ui::Shift::Alt);
+        ASSERT_EQ(backend->MessageBoxes().size(), 1u) << c.language;
+        EXPECT_EQ(backend->MessageBoxes()[0].text, c.before + Game().settings.LevelSetPath());
+    }
+}
+
 }  // namespace
 }  // namespace bp::shell::testing

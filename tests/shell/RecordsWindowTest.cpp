@@ -4,10 +4,21 @@
 
 #include "ShellFixture.h"
 #include "players/BestResults.h"
-#include "shell/Captions.h"
+#include "text/Message.h"
+#include "text/TextTable.h"
 
 namespace bp::shell::testing {
 namespace {
+
+using text::TextId;
+
+// The banner's and the view's words, from the text table.
+std::string Word(TextId id, std::int32_t language = text::kEnglish) {
+    return std::string(text::Text(id, language));
+}
+std::string Counted(TextId id, std::int32_t number, std::int32_t language = text::kEnglish) {
+    return text::Render(text::Message(id).WithNumber(number), language);
+}
 
 class RecordsWindowTest : public ShellTest {
   protected:
@@ -87,10 +98,10 @@ TEST_F(RecordsWindowTest, TheBannerShowsTheSolveBestAndParDuringThePauseInTheSki
     EXPECT_TRUE(shownDuringPause);
     EXPECT_EQ(inside, expectedBack);
     ASSERT_GE(rows.size(), 6u);
-    EXPECT_EQ(rows[0].label, "Level 1 solved");
-    EXPECT_EQ(rows[2], (BannerRow{"This solve", "3", "2", "", false}));
-    EXPECT_EQ(rows[3], (BannerRow{"Fewest pushes", "3", "2", "", false}));
-    EXPECT_EQ(rows[5], (BannerRow{"Par", "", "2", "par met!", false}));
+    EXPECT_EQ(rows[0].label, Counted(TextId::LevelSolved, 1));
+    EXPECT_EQ(rows[2], (BannerRow{Word(TextId::ThisSolve), "3", "2", "", false}));
+    EXPECT_EQ(rows[3], (BannerRow{Word(TextId::FewestPushes), "3", "2", "", false}));
+    EXPECT_EQ(rows[5], (BannerRow{Word(TextId::Par), "", "2", Word(TextId::ParMet), false}));
     // The next level has started: the banner went with the solved board.
     EXPECT_EQ(Game().state.currentLevel, 2);
     EXPECT_FALSE(Banner().Visible());
@@ -109,29 +120,21 @@ TEST_F(RecordsWindowTest, BannerTextsInBothLanguagesWithUnprovenParNewBestAndHin
     summary.hints = 2;
     const auto english = BannerRows(summary, 1);
     ASSERT_EQ(english.size(), 7u);
-    EXPECT_EQ(english[3].remark, "new best!");
+    EXPECT_EQ(english[3].remark, Word(TextId::NewBest));
     EXPECT_EQ(english[4].remark, "");
-    EXPECT_EQ(english[5], (BannerRow{"Par", "", "8?", "", false}));
-    EXPECT_EQ(english[6].label, "Hints: 2");
-    const auto polish = BannerRows(summary, 0);
-    EXPECT_EQ(polish[0].label,
-              "Poziom 4 uko\xF1"
-              "czony");
-    EXPECT_EQ(polish[5].label, "Norma");
-    EXPECT_EQ(polish[6].label, "Podpowiedzi: 2");
+    EXPECT_EQ(english[5], (BannerRow{Word(TextId::Par), "", "8?", "", false}));
+    EXPECT_EQ(english[6].label, Counted(TextId::Hints, 2));
+    const auto polish = BannerRows(summary, text::kPolish);
+    EXPECT_EQ(polish[0].label, Counted(TextId::LevelSolved, 4, text::kPolish));
+    EXPECT_EQ(polish[5].label, Word(TextId::Par, text::kPolish));
+    EXPECT_EQ(polish[6].label, Counted(TextId::Hints, 2, text::kPolish));
 
     summary.registered = false;
     summary.hints = 0;
     summary.par.reset();
     const auto anonymous = BannerRows(summary, 1);
     ASSERT_EQ(anonymous.size(), 4u);
-    EXPECT_EQ(anonymous[3].label, "Results are kept for registered players only");
-    // Every added text exists in both languages, in the order of its name.
-    for (std::size_t i = 0; i < GameTextRows().size(); ++i) {
-        EXPECT_EQ(static_cast<std::size_t>(GameTextRows()[i].text), i);
-        EXPECT_FALSE(GameTextRows()[i].polish.empty());
-        EXPECT_FALSE(GameTextRows()[i].english.empty());
-    }
+    EXPECT_EQ(anonymous[3].label, Word(TextId::KeptForRegistered));
 }
 
 TEST_F(RecordsWindowTest, RecordsViewListsTheLevelsAndClosesWithEscEnterOrAClick) {
@@ -141,7 +144,7 @@ TEST_F(RecordsWindowTest, RecordsViewListsTheLevelsAndClosesWithEscEnterOrAClick
     Key(ui::vk::kF2);
     ASSERT_TRUE(View().Visible());
     const RecordsContent& content = View().Content();
-    EXPECT_EQ(content.title, "Best results - Ola - Test set");
+    EXPECT_EQ(content.title, Word(TextId::RecordsTitle) + " - Ola - Test set");
     ASSERT_EQ(content.lines.size(), 2u);
     EXPECT_EQ(content.lines[0].fewestPushes, "2 (5)");
     EXPECT_EQ(content.lines[0].fewestMoves, "5 (2)");
@@ -267,16 +270,37 @@ TEST_F(RecordsWindowTest, F3DoesNothingOnAnUnsolvedLevelAndAnonymousPlayKeepsNoR
     Keys("rRR");
     Key(ui::vk::kF2);
     EXPECT_TRUE(View().Content().lines.empty());
-    EXPECT_EQ(View().Content().note, "Results are kept for registered players only");
+    EXPECT_EQ(View().Content().note, Word(TextId::KeptForRegistered));
     EXPECT_TRUE(RecordsOnDisk().empty());
+}
+
+TEST_F(RecordsWindowTest, ADamagedRecordsFileIsReportedInTheInterfaceLanguage) {
+    struct Case {
+        std::int32_t language;
+        const char* expected;  // title: text, as the screen shows them; the title is Polish in both
+    };
+    for (const Case& c :
+         {Case{1,
+               "Błąd: The file Records.dat was damaged: its complete entries were kept, and a copy of the "
+               "file was saved as Records.dat.bak"},
+          Case{0,
+               "Błąd: Plik Records.dat był uszkodzony: zachowano pełne wpisy, a kopię pliku zapisano jako "
+               "Records.dat.bak"}}) {
+        TearDown();
+        std::filesystem::remove(folder.File("Records.dat.bak"));
+        WriteBytes(folder.File("Records.dat"), "BPRECORDS\x01\x03Ola");
+        players::StartRecord record;
+        record.language = c.language;
+        WriteStart(record);
+        Start();
+        EXPECT_EQ(MessageTexts(), std::vector<std::string>{c.expected}) << "language " << c.language;
+    }
 }
 
 TEST_F(RecordsWindowTest, DataFilesStayAsTheGameWritesThemAndADamagedRecordsFileIsReportedOnce) {
     WriteBytes(folder.File("Records.dat"), "BPRECORDS\x01\x03Ola");
     Start();
-    EXPECT_EQ(MessageTexts(),
-              std::vector<std::string>{"Błąd: Plik Records.dat był uszkodzony: zachowano pełne "
-                                       "wpisy, a kopię pliku zapisano jako Records.dat.bak"});
+    ASSERT_EQ(MessageTexts().size(), 1u);
     const std::string start = ReadBytes(folder.File("Start.dat"));
     EnterNewPlayer("\xC5\x81ucja");  // typed as UTF-8, kept as Windows-1250
     Keys("rlrRR");

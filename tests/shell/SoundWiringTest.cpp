@@ -199,7 +199,7 @@ TEST_F(SoundWiringTest, ATrackIsOpenedUnderTheHourglassAndTheCursorsComeBackAfte
     }
 }
 
-TEST_F(SoundWiringTest, ATrackThatCannotBeOpenedIsShownWithThePlayersTextAndMusicStaysOn) {
+TEST_F(SoundWiringTest, ATrackThatCannotBeOpenedIsShownWithThePlayersWordsAndMusicStaysOn) {
     WriteTracks({"A", "B"});
     StartWired();
     const CursorKind shownBefore = backend->Cursor();
@@ -207,7 +207,8 @@ TEST_F(SoundWiringTest, ATrackThatCannotBeOpenedIsShownWithThePlayersTextAndMusi
     FailTrack("A");
     Alt('M');
     ASSERT_EQ(backend->MessageBoxes().size(), 1u);
-    EXPECT_EQ(backend->MessageBoxes()[0].text, "Couldn't open '" + TrackPath("A") + "'");
+    EXPECT_EQ(backend->MessageBoxes()[0].text,
+              "Cannot open the music track " + TrackPath("A") + ": Couldn't open '" + TrackPath("A") + "'");
     EXPECT_TRUE(MusicOn());
     EXPECT_EQ(backend->Cursor(), shownBefore);
 
@@ -219,7 +220,8 @@ TEST_F(SoundWiringTest, ATrackThatCannotBeOpenedIsShownWithThePlayersTextAndMusi
     FailTrack("B");
     Alt('N');
     ASSERT_EQ(backend->MessageBoxes().size(), 2u);
-    EXPECT_EQ(backend->MessageBoxes()[1].text, "Couldn't open '" + TrackPath("B") + "'");
+    EXPECT_EQ(backend->MessageBoxes()[1].text,
+              "Cannot open the music track " + TrackPath("B") + ": Couldn't open '" + TrackPath("B") + "'");
     EXPECT_TRUE(MusicOn());
     EXPECT_EQ(backend->Cursor(), shownBefore);
 }

@@ -32,13 +32,15 @@ class RecordingAudio : public Audio {
         log_.push_back("open " + path);
         mode_ = PlayerMode::NotReady;
         if (failingPaths.contains(path))
-            throw SoundError("Couldn't open '" + path + "'");
+            throw SoundError(text::Message(text::TextId::MusicCannotOpen)
+                                 .WithPath(path)
+                                 .WithForeign("Couldn't open '" + path + "'"));
         mode_ = PlayerMode::Stopped;
     }
     void PlayMusic() override {
         log_.push_back("play");
         if (mode_ == PlayerMode::NotReady)
-            throw SoundError("No music track is open");
+            throw SoundError(text::Message(text::TextId::MusicNoTrackOpen));
         mode_ = PlayerMode::Playing;
     }
     void HaltMusic() override {

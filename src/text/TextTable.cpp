@@ -1,0 +1,311 @@
+// The table of every text the player sees, in Polish and English. Texts are Windows-1250 bytes; a hex
+// escape is closed by splitting the literal where a hex digit follows it. "%1" to "%9" stand for the
+// arguments of a message (text/Message.h).
+#include "text/TextTable.h"
+
+#include <array>
+
+namespace bp::text {
+
+namespace {
+
+using enum TextId;
+
+constexpr std::array<TextRow, kTextCount> kRows{{
+    // ---- captions of the window's controls
+    {MenuGame, "Gra", "Game"},
+    {MenuRestartLevel, "Rozdaj ponownie", "Restart level"},
+    {MenuNewPlayer, "Nowy gracz...", "New player..."},
+    {MenuUndoMove, "Cofnij ruch", "Undo move"},
+    {MenuPlayer, "Gracz", "Player"},
+    {MenuContinuation, "Kontynuacja...", "Continuation..."},
+    {MenuChanceLevel, "Losowa plansza", "Chance level"},
+    {MenuStatistics, "Statystyka...", "Statistic..."},
+    {MenuOptions, "Ustawienia", "Options"},
+    {MenuHelp, "Pomoc", "Help"},
+    {MenuClose, "Zamknij", "Close"},
+    {NewPlayerTitle, "Nowy gracz", "New player"},
+    {NewPlayerGiveName, "Podaj swoje imi\xEA", "Give your name"},
+    {NewPlayerOk, "Wprowad\x9F", "OK"},
+    {NewPlayerCancel, "Anuluj", "Cancel"},
+    {AnonymousName, "Anonim", "Anonimus"},
+    {ContinuationTitle, "Kontynuacja", "Continuation"},
+    {ContinuationChoose, "Dokonaj wyboru", "Make a choice"},
+    {ContinuationCancel, "Anuluj", "Cancel"},
+    {OptionsTitle, "Ustawienia", "Options"},
+    {OptionsLanguage, "J\xEAzyk", "Language"},
+    {OptionsVoices, "D\x9Fwi\xEAki", "Voices"},
+    {OptionsPolish, "Polski", "Polish"},
+    {OptionsEnglish, "Angielski", "English"},
+    {OptionsMusic, "Muzyka", "Music"},
+    {OptionsEffects, "Efekty", "Effects"},
+    {OptionsSkins, "Sk\xF3ry", "Skins"},
+    {OptionsLevels, "Zestawy", "Levels"},
+    {OptionsOk, "Wprowad\x9F", "OK"},
+    {StatisticsClose, "Zamknij", "Close"},
+    {StatisticsCaption, "Statystyka", "Statistic"},
+
+    // ---- the status bar and the statistics window
+    {StatusPlayer, "Gracz: %1", "Player: %1"},
+    {StatusLevel, "Poziom: %1/%2", "Level: %1/%2"},
+    {StatusSetTitle, "Nazwa: %1", "Name: %1"},
+    {StatusSetAuthor, "Autor: %1", "Copyright: %1"},
+    {StatisticsSetTitle, "Plansza: %1", "Name: %1"},
+    // "Lavel" is the English text the players have always seen; kept as it is.
+    {StatisticsLevel, "Poziom: %1", "Lavel: %1"},
+    {StatisticsMoves, "Ilo\x9C\xE6 ruch\xF3w: %1", "Moves: %1"},
+    {StatisticsPushes, "Ilo\x9C\xE6 pchni\xEA\xE6: %1", "Pushes: %1"},
+    {StatisticsBalls, "Ilo\x9C\xE6 wstawionych: %1", "Balls: %1"},
+    // The statistics heading has always been Polish, with three leading blanks, in both languages.
+    {StatisticsHeading, "   Statystyka", "   Statystyka"},
+    {StatisticsEndHeading, "   Statystyka - Koniec gry", "   Statystyka - Koniec gry"},
+
+    // ---- the banner after a solve and the records view
+    {LevelSolved,
+     "Poziom %1 uko\xF1"
+     "czony",
+     "Level %1 solved"},
+    {ThisSolve, "To rozwi\xB9zanie", "This solve"},
+    {FewestPushes, "Najmniej pchni\xEA\xE6", "Fewest pushes"},
+    {FewestMoves, "Najmniej ruch\xF3w", "Fewest moves"},
+    {Par, "Norma", "Par"},
+    {Moves, "Ruchy", "Moves"},
+    {Pushes,
+     "Pchni\xEA"
+     "cia",
+     "Pushes"},
+    {ParMet, "norma osi\xB9gni\xEAta!", "par met!"},
+    {NewBest, "nowy rekord!", "new best!"},
+    {KeptForRegistered, "Wyniki zapisujemy tylko zarejestrowanym graczom",
+     "Results are kept for registered players only"},
+    {Hints, "Podpowiedzi: %1", "Hints: %1"},
+    {RecordsTitle, "Najlepsze wyniki", "Best results"},
+    {Level, "Poziom", "Level"},
+    {Date, "Data", "Date"},
+    {RecordsNote,
+     "W nawiasach: ruchy lub pchni\xEA"
+     "cia tego rozwi\xB9zania.   ? - norma nie jest dowiedziona",
+     "In brackets: the moves or pushes of that solve.   ? - par not proven optimal"},
+    {RecordsKeys,
+     "G\xF3ra/D\xF3\xB3: wyb\xF3r   Enter: zagraj ponownie rozwi\xB9zany poziom   F3: powt\xF3rka   Esc: "
+     "zamknij",
+     "Up/Down: choose   Enter: play a solved level again   F3: replay   Esc: close"},
+    {NoLevel, "Brak poziomu w grze", "No level in play"},
+
+    // ---- the game's classic messages. The game has always shown these in Polish, whatever the
+    // interface language, so both rows hold the same Polish bytes. Their lines are joined with CR.
+    {ClassicErrorTitle,
+     "B\xB3\xB9"
+     "d",
+     "B\xB3\xB9"
+     "d"},
+    {ClassicOpenErrorTitle,
+     "B\xB3\xB9"
+     "d otwarcia",
+     "B\xB3\xB9"
+     "d otwarcia"},
+    {ClassicDuplicateName, "Gracz o takim imieniu ju\xBF jest - wybierz inny pseudonim",
+     "Gracz o takim imieniu ju\xBF jest - wybierz inny pseudonim"},
+    {ClassicMissingSet,
+     "Brak pliku zestawu nad kt\xF3rym pracowa\xB3 %1\rBy\xB3 to plik %2\rGracz zostanie usuni\xEAty z listy",
+     "Brak pliku zestawu nad kt\xF3rym pracowa\xB3 %1\rBy\xB3 to plik %2\rGracz zostanie usuni\xEAty z "
+     "listy"},
+    {ClassicSkinOpenError,
+     "B\xB3\xB9"
+     "d otwarcia pliku ze danymi o skinie",
+     "B\xB3\xB9"
+     "d otwarcia pliku ze danymi o skinie"},
+    {ClassicSkinLoadError,
+     "Problemy z wczytaniem sk\xF3rki - b\xB3\xEA"
+     "dny opis lub brak pliku",
+     "Problemy z wczytaniem sk\xF3rki - b\xB3\xEA"
+     "dny opis lub brak pliku"},
+
+    // ---- our own message boxes (their title is the classic error title above)
+    {DamagedPlayers,
+     "Plik Players.dat by\xB3 uszkodzony: zachowano pe\xB3ne wpisy, a kopi\xEA pliku zapisano jako "
+     "Players.dat.bak",
+     "The file Players.dat was damaged: its complete records were kept, and a copy of the file was saved as "
+     "Players.dat.bak"},
+    {DamagedStart,
+     "Plik Start.dat by\xB3 uszkodzony: zapisano ustawienia domy\x9Clne, a kopi\xEA pliku jako Start.dat.bak",
+     "The file Start.dat was damaged: the default settings were written, and a copy of the file was saved "
+     "as Start.dat.bak"},
+    {DamagedRecords,
+     "Plik Records.dat by\xB3 uszkodzony: zachowano pe\xB3ne wpisy, a kopi\xEA pliku zapisano jako "
+     "Records.dat.bak",
+     "The file Records.dat was damaged: its complete entries were kept, and a copy of the file was saved as "
+     "Records.dat.bak"},
+    {HintTitle, "Podpowied\x9F", "Hint"},
+    {HintNoLongerSolvable,
+     "Tego poziomu nie da si\xEA ju\xBF u\xB3o\xBFy\xE6. Cofnij ruchy (Backspace) albo zacznij poziom od "
+     "nowa (Alt+R).",
+     "This level can no longer be solved. Take back moves (Backspace) or restart the level (Alt+R)."},
+    {HintNotFoundInTime, "Nie znaleziono podpowiedzi w wyznaczonym czasie.", "No hint was found in time."},
+    {UnexpectedError,
+     "Wyst\xB9pi\xB3 nieoczekiwany b\xB3\xB9"
+     "d programu. Szczeg\xF3\xB3y zapisano na standardowym wyj\x9C"
+     "ciu b\xB3\xEA"
+     "d\xF3w.",
+     "An unexpected error occurred in the program. The details were written to standard error."},
+
+    // ---- data files and the data folder: %1 is the file, %2 the system's reason
+    {FileCannotExamine, "Nie mo\xBFna sprawdzi\xE6 pliku %1: %2", "Cannot examine the file %1: %2"},
+    {FileCannotOpen, "Nie mo\xBFna otworzy\xE6 do odczytu pliku %1: %2",
+     "Cannot open for reading the file %1: %2"},
+    {FileCannotRead, "Nie mo\xBFna odczyta\xE6 pliku %1: %2", "Cannot read the file %1: %2"},
+    {FileIsFolder, "Nie mo\xBFna odczyta\xE6 pliku %1: to jest folder, a nie plik",
+     "Cannot read the file %1: it is a folder, not a file"},
+    {FileNotOrdinary, "Nie mo\xBFna odczyta\xE6 pliku %1: to nie jest zwyk\xB3y plik",
+     "Cannot read the file %1: it is not an ordinary file"},
+    // %2 is the file's size, %3 the largest size allowed.
+    {FileTooLarge,
+     "Plik jest za du\xBFy: %1 (%2 bajt\xF3w, a dozwolone jest najwy\xBF"
+     "ej %3; plik pozostawiono bez zmian)",
+     "The file is too large: %1 (%2 bytes, at most %3 are allowed; the file was left as it is)"},
+    {FileReadOnly, "Nie mo\xBFna zapisa\xE6 pliku %1: jest tylko do odczytu; niczego nie zmieniono",
+     "Cannot write the file %1: it is read-only; nothing was changed"},
+    {FileNoTemporary,
+     "Nie mo\xBFna zapisa\xE6 pliku %1: nie da si\xEA utworzy\xE6 obok niego pliku tymczasowego: %2",
+     "Cannot write the file %1: no temporary file can be made beside it: %2"},
+    {FileCannotWrite, "Nie mo\xBFna zapisa\xE6 pliku %1: %2", "Cannot write the file %1: %2"},
+    {FileCannotFlush, "Nie mo\xBFna zapisa\xE6 na dysku pliku %1: %2",
+     "Cannot flush to disk the file %1: %2"},
+    {FileCannotReplace, "Nie mo\xBFna zast\xB9pi\xE6 pliku %1: %2", "Cannot replace the file %1: %2"},
+    {FileNotLoaded,
+     "Nie zapisano pliku %1: nie da\xB3 si\xEA wczyta\xE6 przy starcie, wi\xEA"
+     "c nie zostanie nadpisany; niczego nie "
+     "zmieniono",
+     "Not written: the file %1: it could not be read at start-up, so it is not overwritten; nothing was "
+     "changed"},
+    {FolderCannotMake, "Nie mo\xBFna utworzy\xE6 folderu danych %1: %2",
+     "Cannot make the data folder %1: %2"},
+    {FolderFileInTheWay, "przeszkadza plik o tej samej nazwie", "a file of that name is in the way"},
+    {NoUserFolder,
+     "Nie wiadomo, gdzie przechowywa\xE6 twoje dane: nie ustawiono ani XDG_DATA_HOME, ani HOME (u\xBFyj "
+     "--data-dir)",
+     "Cannot tell where to keep your data: neither XDG_DATA_HOME nor HOME is set (use --data-dir)"},
+
+    // ---- why the system refused; the English rows are the system's own words
+    {ReasonUnknown, "przyczyna nieznana", "reason unknown"},
+    {ReasonAccessDenied, "brak uprawnie\xF1", "Permission denied"},
+    {ReasonNotPermitted, "brak uprawnie\xF1", "Operation not permitted"},
+    {ReasonNoSuchFile, "nie ma takiego pliku ani folderu", "No such file or directory"},
+    {ReasonIsFolder, "to jest folder", "Is a directory"},
+    {ReasonNotFolder,
+     "cz\xEA\x9C\xE6 \x9C"
+     "cie\xBFki nie jest folderem",
+     "Not a directory"},
+    {ReasonNoSpace, "brak miejsca na dysku", "No space left on device"},
+    {ReasonQuota, "przekroczony przydzia\xB3 miejsca na dysku", "Disk quota exceeded"},
+    {ReasonReadOnlyFileSystem, "system plik\xF3w jest tylko do odczytu", "Read-only file system"},
+    {ReasonInputOutput,
+     "b\xB3\xB9"
+     "d wej\x9C"
+     "cia/wyj\x9C"
+     "cia",
+     "Input/output error"},
+    {ReasonTooManyLinks, "zbyt wiele dowi\xB9za\xF1 symbolicznych", "Too many levels of symbolic links"},
+    {ReasonNameTooLong, "za d\xB3uga nazwa pliku", "File name too long"},
+    {ReasonFileTooLarge, "plik za du\xBFy", "File too large"},
+    {ReasonTooManyOpen, "za du\xBFo otwartych plik\xF3w", "Too many open files"},
+    {ReasonTooManyOpenInSystem, "za du\xBFo otwartych plik\xF3w", "Too many open files in system"},
+    {ReasonBusy, "plik jest zaj\xEAty", "Device or resource busy"},
+
+    // ---- level sets: %1 is the set's file; for one level %2 is its number
+    {LevelSetIsFolder, "Nie mo\xBFna otworzy\xE6 pliku zestawu %1: to jest folder",
+     "Cannot open level set file %1: it is a folder"},
+    {LevelSetCannotOpen, "Nie mo\xBFna otworzy\xE6 pliku zestawu %1", "Cannot open level set file %1"},
+    {LevelSetCannotRead, "Nie mo\xBFna odczyta\xE6 pliku zestawu %1", "Cannot read level set file %1"},
+    {LevelSetBadName,
+     "Nie mo\xBFna otworzy\xE6 pliku zestawu %1: nazwa zestawu \"%2\" nie jest nazw\xB9 pliku",
+     "Cannot open level set file %1: the set name \"%2\" is not a file name"},
+    {LevelSetEmpty, "Plik zestawu %1 jest pusty", "Level set file %1 is empty"},
+    {LevelSetNoHeader, "Plik zestawu %1 nie zaczyna si\xEA od nag\xB3\xF3wka zestawu",
+     "Level set file %1 does not start with the level-set header"},
+    {LevelSetNoTitle, "Plik zestawu %1 nie ma wiersza <Title>", "Level set file %1 has no <Title> line"},
+    {LevelSetNoAuthor,
+     "Plik zestawu %1 nie ma atrybutu Copyright= w wierszu tytu\xB3u ani poni\xBF"
+     "ej",
+     "Level set file %1 has no Copyright= attribute at or below its title"},
+    {LevelSetEarlyLevelLine,
+     "Plik zestawu %1 ma wiersz poziomu powy\xBF"
+     "ej wiersza %2, gdzie poziom\xF3w si\xEA nie liczy",
+     "Level set file %1 has a level line above line %2, where levels are not counted"},
+    {LevelNoAttribute, "Brak atrybutu %3 w poziomie %2 zestawu %1",
+     "No %3 attribute in level %2 of level set %1"},
+    {LevelNoClosingQuote,
+     "Brak cudzys\xB3owu zamykaj\xB9"
+     "cego po %3 w poziomie %2 zestawu %1",
+     "No closing quote after %3 in level %2 of level set %1"},
+    {LevelNotWholeNumber,
+     "Warto\x9C\xE6 %3 \"%4\" nie jest liczb\xB9 ca\xB3kowit\xB9 w poziomie %2 zestawu %1",
+     "The %3 value \"%4\" is not a whole number in level %2 of level set %1"},
+    {LevelSizeDoesNotFit,
+     "Rozmiar %3 x %4 nie mie\x9C"
+     "ci si\xEA na planszy 40 x 40 w poziomie %2 zestawu %1",
+     "The size %3 x %4 does not fit the 40 x 40 board in level %2 of level set %1"},
+    {LevelTooFewRows, "Mniej ni\xBF %3 wierszy w poziomie %2 zestawu %1",
+     "Fewer than %3 rows in level %2 of level set %1"},
+    {LevelRowTooLong,
+     "Wiersz %3 ma %4 p\xF3l, wi\xEA"
+     "cej ni\xBF 40, w poziomie %2 zestawu %1",
+     "Row %3 is %4 cells long, more than 40, in level %2 of level set %1"},
+    {LevelNoKeeper, "Brak ludzika (@ lub +) w poziomie %2 zestawu %1",
+     "No keeper (@ or +) in level %2 of level set %1"},
+    {LevelKeeperPastWidth,
+     "Ludzik stoi w kolumnie %3, na prawo od szeroko\x9C"
+     "ci %4, w poziomie %2 zestawu %1",
+     "The keeper stands in column %3, right of the width %4, in level %2 of level set %1"},
+
+    // ---- music: %1 is the track's file, %2 what is wrong with it
+    {MusicCannotOpen, "Nie mo\xBFna otworzy\xE6 utworu muzycznego %1: %2",
+     "Cannot open the music track %1: %2"},
+    {MusicNoTrackOpen,
+     "\xAF"
+     "aden utw\xF3r muzyczny nie jest otwarty",
+     "No music track is open"},
+    {MusicCannotPlay, "Nie mo\xBFna odtworzy\xE6 utworu muzycznego: %1", "Cannot play the music track: %1"},
+    {MusicSeekOnlyToStart, "Utw\xF3r muzyczny mo\xBFna przewin\xB9\xE6 tylko na pocz\xB9tek",
+     "Only the start of a music track can be sought"},
+    {MidiNotMidi, "to nie jest plik MIDI", "it is not a MIDI file"},
+    {MidiNoTrack,
+     "nie ma w nim \xBF"
+     "adnej \x9C"
+     "cie\xBFki",
+     "it holds no track"},
+    {MidiEndsBeforeLastTrack,
+     "plik ko\xF1"
+     "czy si\xEA przed ostatni\xB9 \x9C"
+     "cie\xBFk\xB9",
+     "the file ends before its last track"},
+    {MidiEndsInsideTrack,
+     "plik ko\xF1"
+     "czy si\xEA wewn\xB9trz \x9C"
+     "cie\xBFki",
+     "the file ends inside a track"},
+}};
+
+// The rows stand in the order of their names, so a name finds its row by position.
+constexpr bool InNameOrder() {
+    for (std::size_t i = 0; i < kRows.size(); ++i) {
+        if (static_cast<std::size_t>(kRows[i].id) != i) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(InNameOrder(), "a row of the text table is out of the order of TextId");
+
+}  // namespace
+
+std::span<const TextRow> TextRows() {
+    return kRows;
+}
+
+std::string_view Text(TextId id, std::int32_t language) {
+    const TextRow& row = kRows[static_cast<std::size_t>(id)];
+    return language == kPolish ? row.polish : row.english;
+}
+
+}  // namespace bp::text

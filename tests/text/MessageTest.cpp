@@ -1,0 +1,81 @@
+// Messages: their marks filled from their arguments in the language asked for, each piece with the
+// encoding it is written in.
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "text/Message.h"
+#include "text/TextError.h"
+#include "text/TextTable.h"
+
+namespace bp::text {
+namespace {
+
+struct Case {
+    const char* what;
+    Message message;
+    std::int32_t language;
+    std::string expected;
+};
+
+TEST(MessageTest, MarksAreFilledFromTheArgumentsInTheLanguageAskedFor) {
+    const std::vector<Case> cases = {
+        {"arguments out of their order in the row",
+         Message(TextId::LevelRowTooLong).WithPath("A.slc").WithNumber(2).WithNumber(3).WithNumber(45),
+         kEnglish, "Row 3 is 45 cells long, more than 40, in level 2 of level set A.slc"},
+        {"a Polish row", Message(TextId::StatisticsMoves).WithNumber(20), kPolish,
+         "Ilo\x9C\xE6 ruch\xF3w: 20"},
+        {"another row as an argument follows the language",
+         Message(TextId::MusicCannotOpen).WithPath("a.mid").WithRow(TextId::MidiNoTrack), kPolish,
+         "Nie mo\xBFna otworzy\xE6 utworu muzycznego a.mid: nie ma w nim \xBF"
+         "adnej \x9C"
+         "cie\xBFki"},
+        {"a common system reason has words in both languages",
+         Message(TextId::FileCannotWrite).WithPath("P.dat").WithSystemError(ENOSPC), kPolish,
+         "Nie mo\xBFna zapisa\xE6 pliku P.dat: brak miejsca na dysku"},
+        {"the same reason in English",
+         Message(TextId::FileCannotWrite).WithPath("P.dat").WithSystemError(ENOSPC), kEnglish,
+         "Cannot write the file P.dat: No space left on device"},
+        {"no reason known", Message(TextId::FileCannotWrite).WithPath("P.dat").WithSystemError(0), kEnglish,
+         "Cannot write the file P.dat: reason unknown"},
+        {"an uncommon reason in the system's words",
+         Message(TextId::FileCannotWrite).WithPath("P.dat").WithSystemError(EXDEV), kPolish,
+         std::string("Nie mo\xBFna zapisa\xE6 pliku P.dat: ") + std::strerror(EXDEV)},
+        {"a mark inside an argument is not filled again", Message(TextId::StatusPlayer).WithText("%1 100%"),
+         kEnglish, "Player: %1 100%"},
+        {"a mark without its argument stays as written", Message(TextId::StatusLevel).WithNumber(3), kEnglish,
+         "Level: 3/%2"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Render(c.message, c.language), c.expected) << c.what;
+    }
+}
+
+TEST(MessageTest, PathsAndTheSystemsWordsArePiecesOfTheirOwnEncoding) {
+    const Message message =
+        Message(TextId::MusicCannotOpen).WithPath("/home/\xC5\x82ucja/a.mid").WithForeign("bad");
+    std::vector<std::pair<std::string, Encoding>> pieces;
+    ForEachPiece(message, kPolish, [&](std::string_view bytes, Encoding encoding) {
+        pieces.emplace_back(std::string(bytes), encoding);
+    });
+    const std::vector<std::pair<std::string, Encoding>> expected = {
+        {"Nie mo\xBFna otworzy\xE6 utworu muzycznego ", Encoding::Windows1250},
+        {"/home/\xC5\x82ucja/a.mid", Encoding::FileSystem},
+        {": ", Encoding::Windows1250},
+        {"bad", Encoding::FileSystem},
+    };
+    EXPECT_EQ(pieces, expected);
+}
+
+TEST(MessageTest, AnErrorCarriesItsMessageAndSaysItInEnglish) {
+    const TextError error(Message(TextId::LevelSetEmpty).WithPath("Levels/A.slc"));
+    EXPECT_STREQ(error.what(), "Level set file Levels/A.slc is empty");
+    EXPECT_EQ(error.Message(), Message(TextId::LevelSetEmpty).WithPath("Levels/A.slc"));
+    EXPECT_EQ(Render(error.Message(), kPolish), "Plik zestawu Levels/A.slc jest pusty");
+}
+
+}  // namespace
+}  // namespace bp::text
