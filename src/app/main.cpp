@@ -11,14 +11,20 @@
 #include <string>
 #include <vector>
 
+#include "app/AlreadyRunningText.h"
 #include "app/CommandLine.h"
 #include "platform/sdl/SdlBackend.h"
 #include "players/DataFolders.h"
+#include "players/FolderLock.h"
+#include "players/StartFile.h"
 #include "shell/MainWindowDesign.h"
 #include "shell/RunGame.h"
 #include "ui/Application.h"
 
 namespace {
+
+// The exit code of a game that found another one on its data folder.
+constexpr int kExitAlreadyRunning = 3;
 
 std::string Environment(const char* name) {
     const char* value = std::getenv(name);
@@ -49,6 +55,24 @@ int ScaleFor(bp::platform::sdl::SdlBackend& backend, const bp::app::Options& opt
                                 bp::shell::kFaceWidth, bp::shell::kFaceHeight);
 }
 
+// A second game on a data folder in use ends without touching a file there: running beside the first
+// it would overwrite the first one's progress (or lose its own) when either saves. It says so on standard
+// error and, when there is a display, in a box in the language the folder's start file names.
+int SayAlreadyRunning(const bp::players::DataFolders& folders, const bp::app::Options& options) {
+    std::cerr << "ballpush: the game is already running on the data folder " << folders.UserFolder()
+              << "; this copy ends without touching it\n";
+    const int language = bp::players::StoredLanguage(folders.UserFolder());
+    try {
+        auto backend = std::make_unique<bp::platform::sdl::SdlBackend>();
+        backend->SetScale(ScaleFor(*backend, options));
+        bp::ui::Application app(std::move(backend));
+        app.MessageBox(bp::app::kAlreadyRunningText[language], bp::app::kAlreadyRunningCaption[language]);
+    } catch (const std::exception&) {
+        // No display: standard error has said it.
+    }
+    return kExitAlreadyRunning;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -69,6 +93,15 @@ int main(int argc, char** argv) {
     }
     try {
         const bp::players::DataFolders folders = FindDataFolders(options);
+        // Taken before any data file is read or any stale temporary removed, and held until the end.
+        const bp::players::FolderLock lock = bp::players::FolderLock::TryTake(folders.UserFolder());
+        if (lock.GetState() == bp::players::FolderLock::State::TakenElsewhere) {
+            return SayAlreadyRunning(folders, options);
+        }
+        if (lock.GetState() == bp::players::FolderLock::State::NotLockable) {
+            std::cerr << "ballpush: the data folder " << folders.UserFolder()
+                      << " cannot be locked (it allows no new file), so nothing can be saved there\n";
+        }
         std::cerr << "ballpush: your players and settings are kept in " << folders.UserFolder()
                   << (folders.IsPortable() ? " (beside the program)" : "") << '\n';
         auto backend = std::make_unique<bp::platform::sdl::SdlBackend>();

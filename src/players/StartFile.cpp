@@ -2,6 +2,7 @@
 #include "players/StartFile.h"
 
 #include "players/AtomicFile.h"
+#include "players/DataFileError.h"
 #include "players/RecordCodec.h"
 
 namespace bp::players {
@@ -65,6 +66,19 @@ StartFileOutcome ReadStartFile(Settings& settings, const std::string& programFol
     }
     WriteFileAtomically(path, EncodeStartRecord(StartRecord{}));
     return damaged ? StartFileOutcome::Damaged : StartFileOutcome::Created;
+}
+
+std::int32_t StoredLanguage(const std::string& programFolder) {
+    try {
+        const auto bytes = ReadFileStart(StartFilePath(programFolder), kStartRecordSize);
+        if (bytes && bytes->size() >= kStartRecordSize) {
+            const std::int32_t language = DecodeStartRecord(bytes->data()).language;
+            return (language == 0 || language == 1) ? language : kStartUpLanguage;
+        }
+    } catch (const DataFileError&) {
+        // Only the language of one notice depends on it.
+    }
+    return kStartUpLanguage;
 }
 
 void WriteStartFile(const Settings& settings, const std::string& programFolder) {

@@ -38,6 +38,10 @@ enum class StartFileOutcome {
 // run starts silent. Raises DataFileError when the file cannot be read or the default cannot be written.
 StartFileOutcome ReadStartFile(Settings& settings, const std::string& programFolder);
 
+// The interface language Start.dat names (0 Polish, 1 English), read without removing or writing anything,
+// for a game that must leave the folder alone; English when the file holds no valid record or cannot be read.
+std::int32_t StoredLanguage(const std::string& programFolder);
+
 // Writes the current settings as the start record (atomically). Raises DataFileError.
 void WriteStartFile(const Settings& settings, const std::string& programFolder);
 

@@ -132,6 +132,19 @@ TEST_F(StartFileTest, WriteStoresTheCurrentSettings) {
     EXPECT_EQ(ReadBytes(Path()), StartBytes("A set named lo", 2, 0, 1, 0));
 }
 
+TEST_F(StartFileTest, TheStoredLanguageIsReadWithoutWritingAnything) {
+    EXPECT_EQ(StoredLanguage(folder.Folder()), 1);  // no Start.dat: English, and none is written
+    EXPECT_FALSE(std::filesystem::exists(folder.File("Start.dat")));
+    testing::WriteBytes(folder.File("Start.dat.AbC123"), "left by a save in progress");
+    const auto polish = EncodeStartRecord({"Tervasol1-1", 1, 0, 1, 1});
+    testing::WriteBytes(folder.File("Start.dat"), std::string(polish.begin(), polish.end()));
+    EXPECT_EQ(StoredLanguage(folder.Folder()), 0);
+    EXPECT_TRUE(std::filesystem::exists(folder.File("Start.dat.AbC123")));  // another game's temporary stays
+    testing::WriteBytes(folder.File("Start.dat"), "short");
+    EXPECT_EQ(StoredLanguage(folder.Folder()), 1);
+    EXPECT_EQ(testing::ReadBytes(folder.File("Start.dat")), "short");
+}
+
 TEST(SettingsTest, StartValuesAndThePathFollowingTheName) {
     Settings s{"/games/bp/"};
     EXPECT_EQ(s.Language, 1);
