@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "app/AlreadyRunningText.h"
+#include "text/TextTable.h"
 #include "app/CommandLine.h"
 #include "platform/sdl/SdlBackend.h"
 #include "players/DataFolders.h"
@@ -66,7 +66,8 @@ int SayAlreadyRunning(const bp::players::DataFolders& folders, const bp::app::Op
         auto backend = std::make_unique<bp::platform::sdl::SdlBackend>();
         backend->SetScale(ScaleFor(*backend, options));
         bp::ui::Application app(std::move(backend));
-        app.MessageBox(bp::app::kAlreadyRunningText[language], bp::app::kAlreadyRunningCaption[language]);
+        app.MessageBox(bp::text::Text(bp::text::TextId::AlreadyRunning, language),
+                       bp::text::Text(bp::text::TextId::AlreadyRunningTitle, language));
     } catch (const std::exception&) {
         // No display: standard error has said it.
     }

@@ -155,6 +155,10 @@ enum class TextId : std::uint16_t {
     MidiEndsBeforeLastTrack,
     MidiEndsInsideTrack,
 
+    // ---- start-up
+    AlreadyRunningTitle,
+    AlreadyRunning,
+
     Count  // not a text: the number of them
 };
 

@@ -284,6 +284,16 @@ constexpr std::array<TextRow, kTextCount> kRows{{
      "czy si\xEA wewn\xB9trz \x9C"
      "cie\xBFki",
      "the file ends inside a track"},
+
+    {AlreadyRunningTitle,
+     "Gra ju\xBF dzia\xB3"
+     "a",
+     "Already running"},
+    {AlreadyRunning,
+     "Gra jest ju\xBF uruchomiona z tym samym folderem danych. Ta druga kopia ko\xF1"
+     "czy si\xEA, aby nie nadpisa\xE6 zapisanych post\xEAp\xF3w graczy.",
+     "The game is already running on the same data folder. This second copy ends, so that it does not "
+     "overwrite the players' saved progress."},
 }};
 
 // The rows stand in the order of their names, so a name finds its row by position.
