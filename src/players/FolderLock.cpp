@@ -7,7 +7,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 #include <utility>
 
 #include "players/DataFileError.h"
@@ -15,10 +14,6 @@
 namespace bp::players {
 
 namespace {
-
-std::string Failure(const std::string& path, const char* what, int error) {
-    return "The lock file " + path + " " + what + ": " + std::strerror(error);
-}
 
 // For whoever looks at the file: which process holds the lock. Failures change nothing.
 void NoteHolder(int fd) {
@@ -50,14 +45,14 @@ FolderLock FolderLock::TryTake(const std::string& folder) {
             return FolderLock(State::NotLockable, -1, std::move(path));
         }
         if (error == ELOOP) {
-            throw DataFileError(Failure(path, "is a symbolic link, not an ordinary file", error));
+            throw DataFileError(path, DataFileProblem::NotAFile, error);
         }
-        throw DataFileError(Failure(path, "cannot be opened", error));
+        throw DataFileError(path, DataFileProblem::Open, error);
     }
     struct stat info {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         ::close(fd);
-        throw DataFileError("The lock file " + path + " is not an ordinary file");
+        throw DataFileError(path, DataFileProblem::NotAFile);
     }
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         const int lockError = errno;
@@ -65,7 +60,7 @@ FolderLock FolderLock::TryTake(const std::string& folder) {
         if (lockError == EWOULDBLOCK) {
             return FolderLock(State::TakenElsewhere, -1, std::move(path));
         }
-        throw DataFileError(Failure(path, "cannot be locked", lockError));
+        throw DataFileError(path, DataFileProblem::Open, lockError);
     }
     NoteHolder(fd);
     return FolderLock(State::Held, fd, std::move(path));
