@@ -35,6 +35,26 @@ class RecordsWindowTest : public ShellTest {
         return book.entries;
     }
     // Level 1 ("#@ $ .#"): "rRR" solves it; "rlrRR" is a longer line with the same pushes.
+
+    // Solves level 1, replays it from the records view and presses a key while the replay lets events
+    // run after its first step. Gives the number of pauses the replay made.
+    int ReplayPressingAtTheFirstStep(std::uint16_t key, ui::ShiftState shift) {
+        Start();
+        EnterNewPlayer("Ola");
+        Keys("rRR");
+        Key(ui::vk::kF2);
+        Key(ui::vk::kUp);
+        Key(ui::vk::kReturn);
+        int sleeps = 0;
+        backend->onSleep = [&](int) {
+            if (++sleeps == 1) {
+                backend->KeyDown(Main(), key, shift);
+            }
+        };
+        Key(ui::vk::kF3);
+        backend->onSleep = nullptr;
+        return sleeps;
+    }
 };
 
 TEST_F(RecordsWindowTest, CtrlZUndoesCtrlYAndCtrlShiftZRedoAndOtherCombinationsDoNothing) {
@@ -219,41 +239,14 @@ TEST_F(RecordsWindowTest, F3InTheRecordsViewReplaysTheChosenSolvedLevel) {
 }
 
 TEST_F(RecordsWindowTest, AKeyStopsTheReplayAndNothingMoves) {
-    Start();
-    EnterNewPlayer("Ola");
-    Keys("rRR");
-    Key(ui::vk::kF2);
-    Key(ui::vk::kUp);
-    Key(ui::vk::kReturn);
-    int sleeps = 0;
-    backend->onSleep = [&](int) {
-        if (++sleeps == 1) {
-            backend->KeyDown(Main(), ui::vk::kDown, {});  // handled while the replay lets events run
-        }
-    };
-    Key(ui::vk::kF3);
-    backend->onSleep = nullptr;
-    EXPECT_EQ(sleeps, 1);
+    EXPECT_EQ(ReplayPressingAtTheFirstStep(ui::vk::kDown, {}), 1);
     EXPECT_EQ(Game().board.keeper, (kernel::CellPos{2, 2}));
     EXPECT_EQ(Game().board.Code({4, 2}), kernel::CellCode::Ball);
     EXPECT_FALSE(Game().replay.running);
 }
 
 TEST_F(RecordsWindowTest, AltXDuringTheReplayEndsTheGameAtOnce) {
-    Start();
-    EnterNewPlayer("Ola");
-    Keys("rRR");
-    Key(ui::vk::kF2);
-    Key(ui::vk::kUp);
-    Key(ui::vk::kReturn);
-    int sleeps = 0;
-    backend->onSleep = [&](int) {
-        if (++sleeps == 1) {
-            backend->KeyDown(Main(), ui::vk::Letter('X'), ui::Shift::Alt);
-        }
-    };
-    Key(ui::vk::kF3);
-    backend->onSleep = nullptr;
+    const int sleeps = ReplayPressingAtTheFirstStep(ui::vk::Letter('X'), ui::Shift::Alt);
     EXPECT_TRUE(app->Terminated());
     EXPECT_FALSE(Game().replay.running);
     EXPECT_EQ(sleeps, 1);  // no further step and no closing pause
