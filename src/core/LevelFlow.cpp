@@ -66,9 +66,11 @@ void EndPlay(Game& game, bool registered) {
 
 void RequireSafeLevelSetName(const players::Settings& settings) {
     if (!players::IsSafeLevelSetName(settings.LevelSetName())) {
+        // No file can have such a name: to the player it is a set whose file is missing.
         throw levels::LevelSetError(text::Message(text::TextId::LevelSetBadName)
                                         .WithPath(settings.LevelSetPath())
-                                        .WithText(settings.LevelSetName()));
+                                        .WithText(settings.LevelSetName()),
+                                    true);
     }
 }
 
@@ -79,7 +81,7 @@ void StartLevel(Game& game, bool readHeader) {
     const players::Settings& settings = game.settings;
     RequireSafeLevelSetName(settings);
     const levels::LoadOutcome outcome =
-        levels::LoadLevel(settings.LevelSetPath(), game.state.currentLevel, readHeader,
+        levels::LoadLevel(game.setFileCache, settings.LevelSetPath(), game.state.currentLevel, readHeader,
                           {game.board, game.levelSet, game.state.levelCount});
     ++game.levelStarts;
     if (outcome != levels::LoadOutcome::Ignored) {

@@ -32,7 +32,22 @@ const players::LevelBest* BestOfPlayer(const Game& game, std::int32_t level) {
 }
 
 levels::ParTable ParOfSetInPlay(const Game& game) {
-    return levels::ReadParFile(levels::ParPathFor(game.settings.LevelSetPath()));
+    levels::ParTable par =
+        levels::ReadParFile(game.parCache, levels::ParPathFor(game.settings.LevelSetPath()));
+    const auto player = PlayerInPlay(game);
+    if (!player) {
+        return par;
+    }
+    for (const players::LevelBest& best : game.records.entries) {
+        if (best.player != *player || best.set != game.settings.LevelSetName()) {
+            continue;
+        }
+        const auto found = par.find(best.level);
+        if (found != par.end() && levels::ContradictedBy(found->second, best.fewestPushes.pushes)) {
+            par.erase(found);
+        }
+    }
+    return par;
 }
 
 void ReportRecordsError(Game& game, const players::DataFileError& error) {
@@ -48,7 +63,8 @@ SolveSummary RecordSolve(Game& game) {
     summary.pushes = result.pushes;
     summary.hints = game.state.hintsUsed;
     const levels::ParTable par = ParOfSetInPlay(game);
-    if (const auto found = par.find(summary.level); found != par.end()) {
+    if (const auto found = par.find(summary.level);
+        found != par.end() && !levels::ContradictedBy(found->second, summary.pushes)) {
         summary.par = found->second;
     }
     const auto player = PlayerInPlay(game);

@@ -21,7 +21,8 @@ std::int32_t LocalDate();
 // message box and play goes on.
 SolveSummary RecordSolve(Game& game);
 
-// The par table of the set in play (read from its .par file each time: it is small).
+// The par table of the set in play, read from its .par file when that changed. A "proven" par that the
+// player in play has beaten is wrong and left out.
 levels::ParTable ParOfSetInPlay(const Game& game);
 
 // The registered player in play (not anonymous), by the name Players.dat keeps, or nothing.
