@@ -55,8 +55,8 @@ void EndPlay(Game& game, bool registered) {
         // The finished player leaves the list; the statistics still name it.
         if (const auto index = players::FindPlayer(game.registry, finishing)) {
             players::RemovePlayer(game.registry, *index);
+            ForgetPlayer(game, finishing);
         }
-        ForgetRemovedPlayers(game);
         game.host.FillStatistics(true);
         game.host.ShowStatisticsModal();
     }
@@ -116,8 +116,12 @@ void CompleteLevel(Game& game) {
 
 bool RemovePlayerAt(Game& game, std::int32_t index) {
     const bool wasInPlay = game.registry.HasCurrentPlayer() && game.registry.currentPlayer == index;
+    if (index < 0 || index >= game.registry.PlayerCount()) {
+        return false;
+    }
+    const std::string name = game.registry.players[players::PlayerRegistry::Index(index)].name;
     const bool saved = players::RemovePlayer(game.registry, index);
-    ForgetRemovedPlayers(game);
+    ForgetPlayer(game, name);
     if (wasInPlay && !game.registry.HasCurrentPlayer()) {
         game.state.anonymousMode = true;
     }
