@@ -158,6 +158,7 @@ enum class TextId : std::uint16_t {
     MidiNoTrack,
     MidiEndsBeforeLastTrack,
     MidiEndsInsideTrack,
+    MusicNotOrdinary,
 
     // ---- start-up
     AlreadyRunningTitle,

@@ -302,6 +302,7 @@ constexpr std::array<TextRow, kTextCount> kRows{{
      "czy si\xEA wewn\xB9trz \x9C"
      "cie\xBFki",
      "the file ends inside a track"},
+    {MusicNotOrdinary, "to nie jest zwyk\xB3y plik", "it is not an ordinary file"},
 
     {AlreadyRunningTitle,
      "Gra ju\xBF dzia\xB3"
