@@ -12,6 +12,7 @@
 #include "core/Host.h"
 #include "core/Placement.h"
 #include "levels/LevelReader.h"
+#include "levels/ParFile.h"
 #include "players/BestResults.h"
 #include "players/DataFolders.h"
 #include "players/PlayerRegistry.h"
@@ -40,6 +41,11 @@ struct Game {
     levels::LevelSet levelSet;
     players::PlayerRegistry registry;
     players::BestResults records;  // the registered players' best results
+
+    // The set file and the par file last read, kept until they change on disk: a level start, a solve
+    // and the records view read each file once per change.
+    levels::SetFileCache setFileCache;
+    mutable levels::ParCache parCache;
 
     // The date a solve is recorded with (yyyymmdd); the local date when empty. Tests fix it.
     std::function<std::int32_t()> Today;

@@ -55,8 +55,8 @@ void EndPlay(Game& game, bool registered) {
         // The finished player leaves the list; the statistics still name it.
         if (const auto index = players::FindPlayer(game.registry, finishing)) {
             players::RemovePlayer(game.registry, *index);
+            ForgetPlayer(game, finishing);
         }
-        ForgetRemovedPlayers(game);
         game.host.FillStatistics(true);
         game.host.ShowStatisticsModal();
     }
@@ -66,9 +66,11 @@ void EndPlay(Game& game, bool registered) {
 
 void RequireSafeLevelSetName(const players::Settings& settings) {
     if (!players::IsSafeLevelSetName(settings.LevelSetName())) {
+        // No file can have such a name: to the player it is a set whose file is missing.
         throw levels::LevelSetError(text::Message(text::TextId::LevelSetBadName)
                                         .WithPath(settings.LevelSetPath())
-                                        .WithText(settings.LevelSetName()));
+                                        .WithText(settings.LevelSetName()),
+                                    true);
     }
 }
 
@@ -79,7 +81,7 @@ void StartLevel(Game& game, bool readHeader) {
     const players::Settings& settings = game.settings;
     RequireSafeLevelSetName(settings);
     const levels::LoadOutcome outcome =
-        levels::LoadLevel(settings.LevelSetPath(), game.state.currentLevel, readHeader,
+        levels::LoadLevel(game.setFileCache, settings.LevelSetPath(), game.state.currentLevel, readHeader,
                           {game.board, game.levelSet, game.state.levelCount});
     ++game.levelStarts;
     if (outcome != levels::LoadOutcome::Ignored) {
@@ -114,8 +116,12 @@ void CompleteLevel(Game& game) {
 
 bool RemovePlayerAt(Game& game, std::int32_t index) {
     const bool wasInPlay = game.registry.HasCurrentPlayer() && game.registry.currentPlayer == index;
+    if (index < 0 || index >= game.registry.PlayerCount()) {
+        return false;
+    }
+    const std::string name = game.registry.players[players::PlayerRegistry::Index(index)].name;
     const bool saved = players::RemovePlayer(game.registry, index);
-    ForgetRemovedPlayers(game);
+    ForgetPlayer(game, name);
     if (wasInPlay && !game.registry.HasCurrentPlayer()) {
         game.state.anonymousMode = true;
     }

@@ -32,7 +32,22 @@ const players::LevelBest* BestOfPlayer(const Game& game, std::int32_t level) {
 }
 
 levels::ParTable ParOfSetInPlay(const Game& game) {
-    return levels::ReadParFile(levels::ParPathFor(game.settings.LevelSetPath()));
+    levels::ParTable par =
+        levels::ReadParFile(game.parCache, levels::ParPathFor(game.settings.LevelSetPath()));
+    const auto player = PlayerInPlay(game);
+    if (!player) {
+        return par;
+    }
+    for (const players::LevelBest& best : game.records.entries) {
+        if (best.player != *player || best.set != game.settings.LevelSetName()) {
+            continue;
+        }
+        const auto found = par.find(best.level);
+        if (found != par.end() && levels::ContradictedBy(found->second, best.fewestPushes.pushes)) {
+            par.erase(found);
+        }
+    }
+    return par;
 }
 
 void ReportRecordsError(Game& game, const players::DataFileError& error) {
@@ -48,7 +63,8 @@ SolveSummary RecordSolve(Game& game) {
     summary.pushes = result.pushes;
     summary.hints = game.state.hintsUsed;
     const levels::ParTable par = ParOfSetInPlay(game);
-    if (const auto found = par.find(summary.level); found != par.end()) {
+    if (const auto found = par.find(summary.level);
+        found != par.end() && !levels::ContradictedBy(found->second, summary.pushes)) {
         summary.par = found->second;
     }
     const auto player = PlayerInPlay(game);
@@ -72,18 +88,38 @@ SolveSummary RecordSolve(Game& game) {
     return summary;
 }
 
-void ForgetRemovedPlayers(Game& game) {
-    std::vector<std::string> names;
-    for (const players::PlayerRecord& record : game.registry.players) {
-        names.push_back(record.name);
-    }
-    if (!players::KeepOnlyPlayers(game.records, names)) {
-        return;
-    }
+namespace {
+
+void SaveAfterDropping(Game& game) {
     try {
         players::SaveBestResults(game.records);
     } catch (const players::DataFileError& error) {
         ReportRecordsError(game, error);
+    }
+}
+
+}  // namespace
+
+void ForgetRemovedPlayers(Game& game) {
+    if (!game.registry.readWhole) {
+        return;
+    }
+    std::vector<std::string> names;
+    names.reserve(game.registry.players.size());
+    for (const players::PlayerRecord& record : game.registry.players) {
+        names.push_back(record.name);
+    }
+    if (players::KeepOnlyPlayers(game.records, names)) {
+        SaveAfterDropping(game);
+    }
+}
+
+void ForgetPlayer(Game& game, const std::string& name) {
+    if (players::PlayerExists(game.registry, name)) {
+        return;  // a namesake is still on the list, and the results cannot tell the two apart
+    }
+    if (players::ForgetPlayer(game.records, name)) {
+        SaveAfterDropping(game);
     }
 }
 

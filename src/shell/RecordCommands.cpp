@@ -16,15 +16,21 @@ void TFGlowny::LoadRecords() {
     try {
         players::LoadBestResults(game_.records);
     } catch (const players::DataFileError& error) {
-        // Play goes on without results; the unreadable file is kept aside before it is ever rewritten.
+        // Play goes on without results; the file that could not be read is never written over.
         game_.records.entries.clear();
-        game_.records.backupPending = true;
         MessageBox(text::TextId::ClassicErrorTitle, error.Message());
         return;
     }
     if (game_.records.damagedFileNotice) {
         game_.records.damagedFileNotice = false;
-        MessageBox(text::TextId::ClassicErrorTitle, text::Message(text::TextId::DamagedRecords));
+        // The notice says the copy exists, so it is made first. When it cannot be, the player learns
+        // why instead, and the copy is tried again before the file is first rewritten.
+        try {
+            players::KeepPendingBackup(game_.records);
+            MessageBox(text::TextId::ClassicErrorTitle, text::Message(text::TextId::DamagedRecords));
+        } catch (const players::DataFileError& error) {
+            MessageBox(text::TextId::ClassicErrorTitle, error.Message());
+        }
     }
     core::ForgetRemovedPlayers(game_);
 }

@@ -116,6 +116,7 @@ class TFGlowny : public core::Host {
     void ShowHelp();
     void NewPlayer();
     void ContinuePlayer(const std::string& name);
+    void ForgetPlayerOfMissingSet(std::int32_t index, const players::PlayerRecord& record);
     void FillContinuationList();
     void PickFromContinuationList(ui::ShiftState shift);
     void OpenSettings();

@@ -130,6 +130,10 @@ enum class TextId : std::uint16_t {
     LevelSetIsFolder,
     LevelSetCannotOpen,
     LevelSetCannotRead,
+    LevelSetNotOrdinary,
+    LevelSetTooLarge,
+    LevelSetOpenFailed,
+    LevelSetUnreadablePlayerKept,
     LevelSetBadName,
     LevelSetEmpty,
     LevelSetNoHeader,
@@ -154,6 +158,7 @@ enum class TextId : std::uint16_t {
     MidiNoTrack,
     MidiEndsBeforeLastTrack,
     MidiEndsInsideTrack,
+    MusicNotOrdinary,
 
     // ---- start-up
     AlreadyRunningTitle,

@@ -216,7 +216,25 @@ constexpr std::array<TextRow, kTextCount> kRows{{
     {LevelSetIsFolder, "Nie mo\xBFna otworzy\xE6 pliku zestawu %1: to jest folder",
      "Cannot open level set file %1: it is a folder"},
     {LevelSetCannotOpen, "Nie mo\xBFna otworzy\xE6 pliku zestawu %1", "Cannot open level set file %1"},
-    {LevelSetCannotRead, "Nie mo\xBFna odczyta\xE6 pliku zestawu %1", "Cannot read level set file %1"},
+    // %2 is the system's reason.
+    {LevelSetCannotRead, "Nie mo\xBFna odczyta\xE6 pliku zestawu %1: %2",
+     "Cannot read level set file %1: %2"},
+    {LevelSetNotOrdinary, "Nie mo\xBFna otworzy\xE6 pliku zestawu %1: to nie jest zwyk\xB3y plik",
+     "Cannot open level set file %1: it is not an ordinary file"},
+    // %2 is the file's size, %3 the largest size allowed.
+    {LevelSetTooLarge,
+     "Plik zestawu %1 jest za du\xBFy (%2 bajt\xF3w, a dozwolone jest najwy\xBF"
+     "ej %3)",
+     "Level set file %1 is too large (%2 bytes, at most %3 are allowed)"},
+    {LevelSetOpenFailed, "Nie mo\xBFna otworzy\xE6 pliku zestawu %1: %2",
+     "Cannot open level set file %1: %2"},
+    // The continuation of a player whose set exists but cannot be read: %1 is the player, %2 the reason
+    // (a whole message of the rows above).
+    {LevelSetUnreadablePlayerKept,
+     "Nie mo\xBFna wczyta\xE6 zestawu, nad kt\xF3rym pracowa\xB3 %1:\r%2\rGracz pozostaje na li\x9C"
+     "cie, a jego wyniki s\xB9 zachowane.",
+     "The level set that %1 was playing cannot be read:\r%2\rThe player stays on the list, and their "
+     "results are kept."},
     {LevelSetBadName,
      "Nie mo\xBFna otworzy\xE6 pliku zestawu %1: nazwa zestawu \"%2\" nie jest nazw\xB9 pliku",
      "Cannot open level set file %1: the set name \"%2\" is not a file name"},
@@ -284,6 +302,7 @@ constexpr std::array<TextRow, kTextCount> kRows{{
      "czy si\xEA wewn\xB9trz \x9C"
      "cie\xBFki",
      "the file ends inside a track"},
+    {MusicNotOrdinary, "to nie jest zwyk\xB3y plik", "it is not an ordinary file"},
 
     {AlreadyRunningTitle,
      "Gra ju\xBF dzia\xB3"

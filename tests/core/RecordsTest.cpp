@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 
 #include "core/Journal.h"
 #include "core/LevelFlow.h"
@@ -12,6 +13,7 @@
 #include "core/Replay.h"
 #include "core/Revisit.h"
 #include "core/TestSupport.h"
+#include "players/DataFileError.h"
 #include "players/PlayerRegistry.h"
 
 namespace bp::core {
@@ -292,6 +294,105 @@ TEST_F(Records, FinishingTheSetRemovesThePlayerAndTheirResults) {
     EXPECT_TRUE(OnDisk().empty());
     ASSERT_EQ(host.summaries.size(), 3u);
     EXPECT_TRUE(host.summaries[2].registered);  // the banner still shows the last solve's result
+}
+
+// A par file that contradicts what was played is not believed: a count beyond any level is no par, and a
+// "proven" count beaten by a solve (this one or the player's best) is neither shown nor met.
+TEST_F(Records, AParThatCannotBeTrueIsNotShownOrMet) {
+    struct Case {
+        std::string parFile;
+        std::optional<levels::Par> par;
+    };
+    const Case cases[] = {
+        {"1 999999999 proven\n", std::nullopt},
+        {"1 999999 proven\n", std::nullopt},              // beaten by the 2-push solve
+        {"1 999999 best\n", levels::Par{999999, false}},  // only the best known: beaten fair and square
+    };
+    for (const Case& c : cases) {
+        WriteBytes(folder.File("Levels/Set.par"), c.parFile);
+        host.summaries.clear();
+        game.state.anonymousMode = true;
+        game.state.currentLevel = 1;
+        StartLevel(game, true);
+        Play("RR");
+        ASSERT_EQ(host.summaries.size(), 1u);
+        EXPECT_EQ(host.summaries[0].par, c.par) << c.parFile;
+        EXPECT_EQ(host.summaries[0].ParMet(), c.par.has_value()) << c.parFile;
+    }
+    // The player's own best shows a proven par wrong in the records' par table too.
+    WriteBytes(folder.File("Levels/Set.par"), "1 3 proven\n2 1 proven\n");
+    Register("Ola");
+    Play("RR");
+    EXPECT_EQ(ParOfSetInPlay(game), (levels::ParTable{{2, levels::Par{1, true}}}));
+}
+
+// Start-up drops the results of players no longer on the list, but only when the list was read whole: a
+// missing, damaged or unreadable Players.dat says nothing about who left.
+TEST_F(Records, StartUpForgetsOnlyAgainstARegistryReadWhole) {
+    struct Case {
+        const char* what;
+        std::function<void()> make;  // Players.dat as start-up finds it (Ala and Ola have results)
+        bool forgets;
+    };
+    const std::string ala = [] {
+        const auto bytes = players::EncodePlayerRecord({"Ala", "Set", 2, 0, 0, 0});
+        return std::string(bytes.begin(), bytes.end());
+    }();
+    const std::vector<Case> cases{
+        {"missing, its copy beside it",
+         [&] {
+             std::filesystem::remove(folder.File("Players.dat"));
+             WriteBytes(folder.File("Players.dat.bak"), ala);
+         },
+         false},
+        {"damaged: Ola's record cut short", [&] { WriteBytes(folder.File("Players.dat"), ala + "\x03Ola"); },
+         false},
+        {"a folder in its place",
+         [&] {
+             std::filesystem::remove(folder.File("Players.dat"));
+             std::filesystem::create_directory(folder.File("Players.dat"));
+         },
+         false},
+        {"whole, without Ola", [&] { WriteBytes(folder.File("Players.dat"), ala); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(folder.File("Players.dat"));
+        std::filesystem::remove(folder.File("Records.dat.bak"));
+        players::BestResults book;
+        book.filePath = folder.File("Records.dat");
+        players::KeepSolve(book, "Ala", "Set", 1, players::ResultOfLine("RR", 20261215));
+        players::KeepSolve(book, "Ola", "Set", 1, players::ResultOfLine("RR", 20261215));
+        players::SaveBestResults(book);
+        const std::string before = ReadBytes(folder.File("Records.dat"));
+        c.make();
+
+        try {
+            players::LoadPlayers(game.registry);
+        } catch (const players::DataFileError&) {
+        }
+        players::LoadBestResults(game.records);
+        ForgetRemovedPlayers(game);
+        if (c.forgets) {
+            ASSERT_EQ(OnDisk().size(), 1u);
+            EXPECT_EQ(OnDisk()[0].player, "Ala");
+            EXPECT_EQ(ReadBytes(folder.File("Records.dat.bak")), before);
+        } else {
+            EXPECT_EQ(ReadBytes(folder.File("Records.dat")), before);
+            EXPECT_EQ(game.records.entries.size(), 2u);
+        }
+        std::filesystem::remove_all(folder.File("Players.dat"));
+    }
+}
+
+// A hand-edited list may name a player twice: removing one record leaves the results to the other.
+TEST_F(Records, RemovingOneOfTwoNamesakesKeepsTheirResults) {
+    Register("Ola");
+    Play("RR");
+    Register("Ola");
+    RemovePlayerAt(game, 1);
+    ASSERT_EQ(OnDisk().size(), 1u);
+    EXPECT_EQ(OnDisk()[0].player, "Ola");
 }
 
 }  // namespace

@@ -113,7 +113,7 @@ for i in $(seq "$kills"); do
     kill -KILL "$app_pid" 2>/dev/null
     wait "$app_pid" 2>/dev/null
     app_pid=
-    compgen -G "$game/*.dat.??????" >/dev/null && inside=$((inside + 1))
+    compgen -G "$game/*.dat.??????.ballpush-temp" >/dev/null && inside=$((inside + 1))
     if cmp -s "$game/Players.dat" "$work/before"; then
         echo "kill $i: old content"
     elif cmp -s "$game/Players.dat" "$work/after"; then

@@ -95,14 +95,14 @@ TEST_F(StartFileTest, ShortFileIsKeptAsBackupAndTreatedAsMissing) {
 
 TEST_F(StartFileTest, AFolderInItsPlaceIsNamedInTheErrorAndAStaleTemporaryGoes) {
     std::filesystem::create_directories(Path());
-    WriteBytes(Path() + ".q1W2e3", "left by a rewrite that never finished");
+    WriteBytes(Path() + ".q1W2e3.ballpush-temp", "left by a rewrite that never finished");
     try {
         ReadStartFile(settings, folder.Folder());
         FAIL() << "no error";
     } catch (const DataFileError& e) {
         EXPECT_EQ(std::string(e.what()), "Cannot read the file " + Path() + ": it is a folder, not a file");
     }
-    EXPECT_FALSE(std::filesystem::exists(Path() + ".q1W2e3"));
+    EXPECT_FALSE(std::filesystem::exists(Path() + ".q1W2e3.ballpush-temp"));
     EXPECT_TRUE(std::filesystem::is_directory(Path()));
     // Writing the settings fails the same clear way and leaves nothing behind.
     try {
@@ -135,11 +135,12 @@ TEST_F(StartFileTest, WriteStoresTheCurrentSettings) {
 TEST_F(StartFileTest, TheStoredLanguageIsReadWithoutWritingAnything) {
     EXPECT_EQ(StoredLanguage(folder.Folder()), 1);  // no Start.dat: English, and none is written
     EXPECT_FALSE(std::filesystem::exists(folder.File("Start.dat")));
-    testing::WriteBytes(folder.File("Start.dat.AbC123"), "left by a save in progress");
+    testing::WriteBytes(folder.File("Start.dat.AbC123.ballpush-temp"), "left by a save in progress");
     const auto polish = EncodeStartRecord({"Tervasol1-1", 1, 0, 1, 1});
     testing::WriteBytes(folder.File("Start.dat"), std::string(polish.begin(), polish.end()));
     EXPECT_EQ(StoredLanguage(folder.Folder()), 0);
-    EXPECT_TRUE(std::filesystem::exists(folder.File("Start.dat.AbC123")));  // another game's temporary stays
+    // another game's temporary stays
+    EXPECT_TRUE(std::filesystem::exists(folder.File("Start.dat.AbC123.ballpush-temp")));
     testing::WriteBytes(folder.File("Start.dat"), "short");
     EXPECT_EQ(StoredLanguage(folder.Folder()), 1);
     EXPECT_EQ(testing::ReadBytes(folder.File("Start.dat")), "short");

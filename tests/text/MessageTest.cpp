@@ -48,6 +48,14 @@ TEST(MessageTest, MarksAreFilledFromTheArgumentsInTheLanguageAskedFor) {
          kEnglish, "Player: %1 100%"},
         {"a mark without its argument stays as written", Message(TextId::StatusLevel).WithNumber(3), kEnglish,
          "Level: 3/%2"},
+        {"a whole message as an argument is worded in the same language",
+         Message(TextId::LevelSetUnreadablePlayerKept)
+             .WithText("Ola")
+             .WithMessage(Message(TextId::LevelSetOpenFailed).WithPath("O.slc").WithSystemError(EACCES)),
+         kPolish,
+         "Nie mo\xBFna wczyta\xE6 zestawu, nad kt\xF3rym pracowa\xB3 Ola:\rNie mo\xBFna otworzy\xE6 pliku "
+         "zestawu O.slc: brak uprawnie\xF1\rGracz pozostaje na li\x9C"
+         "cie, a jego wyniki s\xB9 zachowane."},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Render(c.message, c.language), c.expected) << c.what;
