@@ -13,6 +13,11 @@ namespace {
 void EmitArgument(const Message::Argument& argument, std::int32_t language,
                   const std::function<void(std::string_view, Encoding)>& piece) {
     switch (argument.kind) {
+        case Message::Kind::Inner:
+            for (const Message& inner : argument.inner) {
+                ForEachPiece(inner, language, piece);
+            }
+            return;
         case Message::Kind::Text:
             piece(argument.bytes, Encoding::Windows1250);
             return;
@@ -36,8 +41,20 @@ void EmitArgument(const Message::Argument& argument, std::int32_t language,
 
 }  // namespace
 
+bool Message::Argument::operator==(const Argument& other) const {
+    return kind == other.kind && bytes == other.bytes && number == other.number && row == other.row &&
+           inner == other.inner;
+}
+
+bool Message::operator==(const Message& other) const {
+    return id_ == other.id_ && arguments_ == other.arguments_;
+}
+
 Message& Message::WithText(std::string windows1250) {
-    arguments_.push_back({.kind = Kind::Text, .bytes = std::move(windows1250)});
+    Argument argument;
+    argument.kind = Kind::Text;
+    argument.bytes = std::move(windows1250);
+    arguments_.push_back(std::move(argument));
     return *this;
 }
 
@@ -46,7 +63,10 @@ Message& Message::WithNumber(std::int64_t value) {
 }
 
 Message& Message::WithPath(std::string path) {
-    arguments_.push_back({.kind = Kind::Path, .bytes = std::move(path)});
+    Argument argument;
+    argument.kind = Kind::Path;
+    argument.bytes = std::move(path);
+    arguments_.push_back(std::move(argument));
     return *this;
 }
 
@@ -67,7 +87,18 @@ Message& Message::WithRow(TextId row) {
 }
 
 Message& Message::WithForeign(std::string words) {
-    arguments_.push_back({.kind = Kind::Foreign, .bytes = std::move(words)});
+    Argument argument;
+    argument.kind = Kind::Foreign;
+    argument.bytes = std::move(words);
+    arguments_.push_back(std::move(argument));
+    return *this;
+}
+
+Message& Message::WithMessage(Message inner) {
+    Argument argument;
+    argument.kind = Kind::Inner;
+    argument.inner.push_back(std::move(inner));
+    arguments_.push_back(std::move(argument));
     return *this;
 }
 

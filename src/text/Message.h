@@ -20,13 +20,14 @@ enum class Encoding { Windows1250, FileSystem };
 
 class Message {
   public:
-    enum class Kind { Text, Path, SystemError, Row, Foreign };
+    enum class Kind { Text, Path, SystemError, Row, Foreign, Inner };
     struct Argument {
         Kind kind = Kind::Text;
-        std::string bytes;  // Text, Path, Foreign
-        int number = 0;     // SystemError: the errno value
-        TextId row{};       // Row
-        bool operator==(const Argument&) const = default;
+        std::string bytes;           // Text, Path, Foreign
+        int number = 0;              // SystemError: the errno value
+        TextId row{};                // Row
+        std::vector<Message> inner;  // Inner: the one message it holds
+        bool operator==(const Argument&) const;
     };
 
     explicit Message(TextId id) : id_(id) {}
@@ -38,10 +39,12 @@ class Message {
     Message& WithSystemError(int errorNumber);  // the system's reason, in the message's language
     Message& WithRow(TextId row);               // another row of the table, in the same language
     Message& WithForeign(std::string words);    // a library's own words, which have no other language
+    // A whole message put into this one (an error's words inside a notice), in the same language.
+    Message& WithMessage(Message inner);
 
     TextId Id() const { return id_; }
     const std::vector<Argument>& Arguments() const { return arguments_; }
-    bool operator==(const Message&) const = default;
+    bool operator==(const Message&) const;
 
   private:
     TextId id_;
