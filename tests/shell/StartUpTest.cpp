@@ -177,7 +177,10 @@ TEST_F(StartUpFiles, DataFileErrorsNameTheFileInTheCaptionsLanguage) {
     };
     for (const Case& c : {Case{"Players.dat", 1, "Cannot read the file %: it is a folder, not a file"},
                           Case{"Players.dat", 0, "Nie można odczytać pliku %: to jest folder, a nie plik"},
-                          Case{"Start.dat", -1, "Cannot read the file %: it is a folder, not a file"}}) {
+                          Case{"Start.dat", -1,
+                               "The settings cannot be read or kept: Cannot read the file %: it is a folder, "
+                               "not a file\rThe game starts with the default settings, and they will not "
+                               "be kept."}}) {
         TearDown();
         std::filesystem::remove_all(folder.File("Players.dat"));
         std::filesystem::remove_all(folder.File("Start.dat"));
@@ -192,6 +195,45 @@ TEST_F(StartUpFiles, DataFileErrorsNameTheFileInTheCaptionsLanguage) {
         expected.replace(expected.find('%'), 1, folder.File(c.file));
         ASSERT_EQ(backend->MessageBoxes().size(), 1u) << c.file;
         EXPECT_EQ(backend->MessageBoxes()[0].text, expected);
+    }
+}
+
+// A start file that can be neither read nor made does not stop the start: the whole window starts up
+// with the default settings, and one box says they will not be kept.
+TEST_F(StartUpFiles, AStartFileThatCannotBeReadOrMadeLeavesTheDefaultsAndSaysSo) {
+    namespace fs = std::filesystem;
+    struct Case {
+        const char* what;
+        std::function<void(const std::string& path)> make;
+        const char* reason;  // in the box's text
+    };
+    const Case cases[] = {
+        {"a folder", [](const std::string& path) { fs::create_directories(path); }, "it is a folder"},
+        {"a loop of links", [](const std::string& path) { fs::create_symlink("Start.dat", path); },
+         "Start.dat"},
+        {"a link into a missing folder",
+         [](const std::string& path) { fs::create_symlink("gone/Start.dat", path); }, "Start.dat"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        fs::remove_all(folder.File("Start.dat"));
+        c.make(folder.File("Start.dat"));
+        StartWatchingBoxes(nullptr);
+
+        ASSERT_EQ(backend->MessageBoxes().size(), 1u);
+        const std::string& text = backend->MessageBoxes()[0].text;
+        EXPECT_EQ(text.rfind("The settings cannot be read or kept: ", 0), 0u) << text;
+        EXPECT_NE(text.find(c.reason), std::string::npos) << text;
+        EXPECT_NE(text.find("\rThe game starts with the default settings"), std::string::npos) << text;
+        // Start-up went on to its end: captions, players, level sets, music; the face is painted.
+        EXPECT_EQ(Caption("LNGra"), "Game");
+        EXPECT_EQ(Named<ui::ListBox>("MUstawieniaZestawy").Items(), std::vector<std::string>{"Tervasol1-1"});
+        EXPECT_EQ(sound.trackListsBuilt, 1);
+        EXPECT_TRUE(fs::exists(folder.File("Players.dat")));
+        EXPECT_EQ(Game().settings.SkinIndex, 1);
+        EXPECT_NE(backend->Screen(Main()).Pixel(512, 380), ui::colors::kBlack);
+        sound = RecordingSound{};
     }
 }
 
