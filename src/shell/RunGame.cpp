@@ -28,7 +28,7 @@ int RunWindow(ui::Application& app, TFGlowny& window, const std::function<void()
     }
     app.Run();
     app.OnCloseRequest = nullptr;
-    return 0;
+    return window.ProgressLost() ? kExitProgressLost : 0;
 }
 
 }  // namespace

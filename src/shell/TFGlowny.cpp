@@ -218,22 +218,32 @@ void TFGlowny::FillSetList() {
 void TFGlowny::ShutDown() {
     bitmaps_ = render::SkinBitmaps{};
     sound_.FreeTrackList();
+    if (!StoreProgress()) {
+        progressLost_ = true;
+    }
+}
+
+bool TFGlowny::StoreProgress() {
     core::LeaveRevisit(game_);  // a visit to a solved level is not where the player stands
     const core::GameState& state = game_.state;
     if (!state.playAllowed || state.anonymousMode) {
-        return;
+        return true;
     }
-    if (players::PlayerRecord* record = game_.registry.CurrentRecord()) {
-        record->level = state.currentLevel;
-        record->moves = state.moveCount;
-        record->pushes = state.pushCount;
-        try {
-            players::SavePlayers(game_.registry);
-        } catch (const std::exception& e) {
-            // The window closes all the same; the player at least learns that the progress is not stored.
-            app_.ShowException(e);
-        }
+    players::PlayerRecord* record = game_.registry.CurrentRecord();
+    if (record == nullptr) {
+        return true;
     }
+    record->level = state.currentLevel;
+    record->moves = state.moveCount;
+    record->pushes = state.pushCount;
+    try {
+        players::SavePlayers(game_.registry);
+    } catch (const std::exception& e) {
+        std::cerr << "ballpush: the progress of " << record->name << " could not be stored: " << e.what()
+                  << std::endl;
+        return false;
+    }
+    return true;
 }
 
 void TFGlowny::ShowLevelInfo() {

@@ -1,4 +1,7 @@
 // Program start and its ends: the first start, the start file's settings, the skins, and the ways out.
+#include <iostream>
+#include <sstream>
+
 #include "ShellFixture.h"
 
 namespace bp::shell::testing {
@@ -260,6 +263,28 @@ TEST_F(ShellTest, SystemCloseStoresTheProgressWhileAltXDoesNot) {
         app.reset();
         sound = RecordingSound{};
     }
+}
+
+// A close from outside whose store fails ends all the same, at once: no box waits for an answer that
+// may never come, standard error says why, and the program's exit code will tell.
+TEST_F(ShellTest, SystemCloseThatCannotStoreEndsWithoutABoxAndSaysWhy) {
+    Start();
+    EnterNewPlayer("Ola");
+    Key(ui::vk::kRight);
+    const std::string before = ReadBytes(folder.File("Players.dat"));
+    std::filesystem::permissions(folder.File("Players.dat"), std::filesystem::perms::owner_read);
+    std::ostringstream err;
+    std::streambuf* const cerr = std::cerr.rdbuf(err.rdbuf());
+    backend->RequestClose();
+    app->ProcessMessages();
+    std::cerr.rdbuf(cerr);
+
+    EXPECT_TRUE(app->Terminated());
+    EXPECT_TRUE(backend->MessageBoxes().empty());
+    EXPECT_TRUE(window->ProgressLost());
+    EXPECT_NE(err.str().find("the progress of Ola could not be stored: "), std::string::npos) << err.str();
+    EXPECT_NE(err.str().find("Players.dat"), std::string::npos) << err.str();
+    EXPECT_EQ(ReadBytes(folder.File("Players.dat")), before);
 }
 
 TEST_F(ShellTest, CloseHotspotEndsAtOnceWithoutStoring) {
