@@ -224,7 +224,10 @@ void TFGlowny::ShutDown() {
 }
 
 bool TFGlowny::StoreProgress() {
-    core::LeaveRevisit(game_);  // a visit to a solved level is not where the player stands
+    // A replay's push in the middle of its step is not the player's; then a visit to a solved level is
+    // not where the player stands, and leaving it puts the totals of the level reached back.
+    game_.state.pushCount = core::PlayersPushCount(game_);
+    core::LeaveRevisit(game_);
     const core::GameState& state = game_.state;
     if (!state.playAllowed || state.anonymousMode) {
         return true;

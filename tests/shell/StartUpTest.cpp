@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "ShellFixture.h"
+#include "players/BestResults.h"
 
 namespace bp::shell::testing {
 namespace {
@@ -285,6 +286,24 @@ TEST_F(ShellTest, SystemCloseThatCannotStoreEndsWithoutABoxAndSaysWhy) {
     EXPECT_NE(err.str().find("the progress of Ola could not be stored: "), std::string::npos) << err.str();
     EXPECT_NE(err.str().find("Players.dat"), std::string::npos) << err.str();
     EXPECT_EQ(ReadBytes(folder.File("Players.dat")), before);
+}
+
+// A close from outside handled inside a replay's push (the ball's redraw lets events run) stores the
+// player's pushes, never the one the replay is showing.
+TEST_F(ShellTest, SystemCloseDuringAReplayStoresNoneOfItsPushes) {
+    Start();
+    EnterNewPlayer("Ola");
+    players::KeepSolve(Game().records, "Ola", "Tervasol1-1", 1, players::ResultOfLine("rRR", 20250101));
+    int sleeps = 0;
+    backend->onSleep = [&](int) {
+        if (++sleeps == 1) {
+            backend->RequestClose();  // after the replay's first step, a walk; the next step pushes
+        }
+    };
+    Key(ui::vk::kF3);
+
+    EXPECT_TRUE(app->Terminated());
+    EXPECT_EQ(ReadPlayers(), (std::vector<players::PlayerRecord>{{"Ola", "Tervasol1-1", 1, 0, 0, 0}}));
 }
 
 TEST_F(ShellTest, CloseHotspotEndsAtOnceWithoutStoring) {
