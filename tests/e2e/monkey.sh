@@ -34,7 +34,7 @@ alt_keys=(e m n r Left Right BackSpace Return)  # Alt+X quits and is left out; t
 restarts=0
 
 main_window() {
-    xdotool search --onlyvisible --pid "$app_pid" --name '^ballpush$' 2>/dev/null | head -1
+    xdotool search --all --onlyvisible --pid "$app_pid" --name '^ballpush$' 2>/dev/null | head -1
 }
 
 # The screen and the face panel on it: fixed on the private Xvfb, asked of a display given from outside.
@@ -56,7 +56,7 @@ use_display() {
 start_game() {
     "$game/ballpush" >"$work/out.txt" 2>>"$work/err.txt" &
     app_pid=$!
-    timeout 15 xdotool search --sync --onlyvisible --pid "$app_pid" --name '^ballpush$' >/dev/null ||
+    timeout 15 xdotool search --all --sync --onlyvisible --pid "$app_pid" --name '^ballpush$' >/dev/null ||
         fail "the game's window did not appear within 15 s"
     sleep 0.4  # input sent right after the window maps is lost
     kill -0 "$app_pid" 2>/dev/null || fail "the game ended right after showing its window"
@@ -105,7 +105,7 @@ check_files() {
 check_answers() {
     local window
     window=$(main_window)
-    [ -n "$window" ] || xdotool search --pid "$app_pid" --name '^ballpush$' windowmap windowactivate >/dev/null 2>&1
+    [ -n "$window" ] || xdotool search --all --pid "$app_pid" --name '^ballpush$' windowmap windowactivate >/dev/null 2>&1
     xs_shot "$work/before.png"
     for probe in "click" "Escape" "click"; do
         if [ "$probe" = click ]; then
