@@ -8,8 +8,9 @@
 #  - SIGTERM with progress that cannot be saved: standard error says why and the game ends within 1 s
 #    with exit code 4, waiting on no box.
 #  - SIGHUP, and the loss of the display (Xvfb killed), store the progress like the system's close.
-#  - The start stops on a --data-dir that is a file, and on XDG_DATA_HOME that is a file: a box says so
-#    as well as standard error, the first one that it is a file, not a folder; exit code 1.
+#  - The start stops on a --data-dir that is a file, on XDG_DATA_HOME that is a file, and without HOME or
+#    XDG_DATA_HOME: a box says so as well as standard error, the first one that it is a file, not a
+#    folder; exit code 1.
 # Usage: failures.sh <path to ballpush> <scratch folder>
 set -u
 
@@ -172,5 +173,9 @@ cp "$game/ballpush" "$work/bare/"
 start_failing xdg-file env XDG_DATA_HOME="$work/a-file" "$work/bare/ballpush"
 grep -q "Cannot make the data folder $work/a-file/ballpush/" "$work/err.txt" ||
     fail "XDG_DATA_HOME that is a file is not told: $(cat "$work/err.txt")"
+
+start_failing no-home env -u HOME -u XDG_DATA_HOME "$work/bare/ballpush"
+grep -q "neither XDG_DATA_HOME nor HOME is set" "$work/err.txt" ||
+    fail "a start without HOME does not say so: $(cat "$work/err.txt")"
 
 echo "PASS"
