@@ -2,9 +2,10 @@
 # The hint on the most crowded board the game holds, in the real game on its own virtual X display: a
 # 40 x 40 room with 80 balls and 80 holes, where the solver works long on every position. H must answer
 # (within its 2 s budget, which hint_exit_bench measures; here a bound of 8 s tells an answer from a hang),
-# with a push or the box that no hint was found in time, and Alt+X and SIGTERM pressed
-# while a hint runs must end the game at once (within 1 s here; the benchmark hint_exit_bench measures
-# the 200 ms goal), leaving no process behind to keep a core busy.
+# with a push or the box that no hint was found in time, and Alt+X and SIGTERM pressed while a hint runs
+# must end the game at once (here: at most a second later than Alt+X ends it without a hint, which
+# a busy machine or a sanitizer build makes slow; hint_exit_bench measures the 200 ms goal), leaving no
+# process behind to keep a core busy.
 # Usage: crowded_hint.sh <path to ballpush> <scratch folder>
 set -u
 
@@ -120,20 +121,31 @@ xs_stop "$app_pid"
 app_pid=
 
 # ---- Alt+X and SIGTERM during a hint ------------------------------------------------------------------------
+# How long the game takes to end without a hint, on this machine and build, is measured first: a hint may
+# add no more than a short cancel to it (the end used to wait for the whole search, tens of seconds).
+readonly CANCEL_ALLOWANCE_MS=1000
 start_on_the_room 2
-xdotool key h
-sleep 0.6
 xdotool key alt+x
 time_to_end "Alt+X"
-[ "$ended_ms" -le 1000 ] || fail "Alt+X during a hint took $ended_ms ms to end the game"
-echo "Alt+X during a hint: the game ended after $ended_ms ms"
+base_ms=$ended_ms
+echo "Alt+X without a hint: the game ended after $base_ms ms"
 
 start_on_the_room 3
 xdotool key h
 sleep 0.6
+xdotool key alt+x
+time_to_end "Alt+X"
+[ "$ended_ms" -le $((base_ms + CANCEL_ALLOWANCE_MS)) ] ||
+    fail "Alt+X during a hint took $ended_ms ms to end the game, $base_ms ms without one"
+echo "Alt+X during a hint: the game ended after $ended_ms ms"
+
+start_on_the_room 4
+xdotool key h
+sleep 0.6
 kill -TERM "$app_pid"
 time_to_end "SIGTERM"
-[ "$ended_ms" -le 1000 ] || fail "SIGTERM during a hint took $ended_ms ms to end the game"
+[ "$ended_ms" -le $((base_ms + CANCEL_ALLOWANCE_MS)) ] ||
+    fail "SIGTERM during a hint took $ended_ms ms to end the game, $base_ms ms without one"
 echo "SIGTERM during a hint: the game ended after $ended_ms ms"
 
 echo "PASS"
