@@ -101,6 +101,17 @@ check_files() {
     done
 }
 
+# A game quit by the close hotspot has destroyed its windows but may take a while to end (a sanitizer
+# build checks for leaks first): with no window of its own left, it is given up to 30 s to end.
+wait_if_ending() {
+    xdotool search --all --pid "$app_pid" --name '^ballpush$' >/dev/null 2>&1 && return 0
+    for _ in $(seq 300); do
+        kill -0 "$app_pid" 2>/dev/null || return 0
+        sleep 0.1
+    done
+    fail "the game has no window left but did not end within 30 s"
+}
+
 # The game answers when a click on the menu hotspot or an Esc changes the screen.
 check_answers() {
     local window
@@ -171,6 +182,7 @@ while [ "$sent" -lt "$events" ]; do
     sent=$((sent + BURST))
     xdotool "${chain[@]}" >/dev/null 2>&1
     sleep 0.3
+    wait_if_ending
     if ! kill -0 "$app_pid" 2>/dev/null; then
         wait "$app_pid"
         rc=$?
