@@ -7,9 +7,9 @@
 #include <optional>
 #include <string>
 
-#include "core/KernelNames.h"
 #include "core/GameState.h"
 #include "core/Host.h"
+#include "core/KernelNames.h"
 #include "core/Placement.h"
 #include "levels/LevelReader.h"
 #include "levels/ParFile.h"
@@ -72,6 +72,9 @@ struct Game {
     struct Replay {
         bool running = false;
         bool stopRequested = false;
+        // The push count when the replay began: a step counts its push before it is put back, and a
+        // close handled inside that step must store this, not the replay's push.
+        std::int32_t pushesBefore = 0;
     };
     Replay replay;
 };

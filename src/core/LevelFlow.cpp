@@ -1,10 +1,13 @@
 // Level start, level completion, and player removal as the level flow sees it.
 #include "core/LevelFlow.h"
 
+#include <optional>
+
 #include "core/Journal.h"
 #include "core/Records.h"
 #include "core/Revisit.h"
 #include "levels/LevelSetError.h"
+#include "text/TextError.h"
 
 namespace bp::core {
 
@@ -21,20 +24,42 @@ void StoreProgress(Game& game, players::PlayerRecord& record, std::int32_t balls
     record.balls = balls;
 }
 
+// Saves the registry; a failure is handed back as its message instead of raised, so that play can go on
+// and the player be told afterwards.
+std::optional<text::Message> SaveProgress(Game& game) {
+    try {
+        players::SavePlayers(game.registry);
+    } catch (const text::TextError& e) {
+        return e.Message();
+    }
+    return std::nullopt;
+}
+
+void SayProgressNotSaved(Game& game, const std::optional<text::Message>& failure) {
+    if (failure) {
+        game.host.MessageBox(text::TextId::ClassicErrorTitle,
+                             text::Message(text::TextId::ProgressNotSaved).WithMessage(*failure));
+    }
+}
+
 void GoToNextLevel(Game& game) {
     GameState& state = game.state;
     ++state.currentLevel;
+    std::optional<text::Message> failure;
     if (players::PlayerRecord* record = game.registry.CurrentRecord()) {
         StoreProgress(game, *record, state.ballsInserted + game.board.levelHoleCount);
         state.ballsInserted = record->balls;
-        players::SavePlayers(game.registry);
+        failure = SaveProgress(game);
     }
     game.host.ProcessMessages();
     if (game.settings.EffectsOn) {
         game.host.PlayCue(Cue::Nowa);
     }
     game.host.PauseBeforeNextLevel(kNextLevelPause);
+    // A progress that could not be written does not stop play: the next level opens, then the player
+    // learns that it is not stored (the record in memory holds it, for the next save that succeeds).
     StartLevel(game, false);
+    SayProgressNotSaved(game, failure);
 }
 
 void EndPlay(Game& game, bool registered) {
@@ -53,12 +78,18 @@ void EndPlay(Game& game, bool registered) {
     }
     if (registered) {
         // The finished player leaves the list; the statistics still name it.
+        std::optional<text::Message> failure;
         if (const auto index = players::FindPlayer(game.registry, finishing)) {
-            players::RemovePlayer(game.registry, *index);
-            ForgetPlayer(game, finishing);
+            try {
+                players::RemovePlayer(game.registry, *index);
+                ForgetPlayer(game, finishing);
+            } catch (const text::TextError& e) {
+                failure = e.Message();
+            }
         }
         game.host.FillStatistics(true);
         game.host.ShowStatisticsModal();
+        SayProgressNotSaved(game, failure);
     }
 }
 

@@ -14,9 +14,10 @@ namespace {
 // Clears the running flag however the replay ends, errors included.
 class ReplayRun {
   public:
-    explicit ReplayRun(Game::Replay& replay) : replay_(replay) {
+    ReplayRun(Game::Replay& replay, std::int32_t pushes) : replay_(replay) {
         replay_.running = true;
         replay_.stopRequested = false;
+        replay_.pushesBefore = pushes;
     }
     ~ReplayRun() {
         replay_.running = false;
@@ -42,13 +43,17 @@ void StopReplay(Game& game) {
     }
 }
 
+std::int32_t PlayersPushCount(const Game& game) {
+    return game.replay.running ? game.replay.pushesBefore : game.state.pushCount;
+}
+
 void ReplayBest(Game& game) {
     if (!CanReplay(game)) {
         return;
     }
     const std::string line = BestOfPlayer(game, game.state.currentLevel)->fewestPushes.line;
     MoveGuard guard(game.state);
-    ReplayRun run(game.replay);
+    ReplayRun run(game.replay, game.state.pushCount);
     StartLevel(game, false);  // the level as read: the line starts from there
     const std::uint64_t levelStart = game.levelStarts;
     const auto ownBoard = [&] { return game.levelStarts == levelStart; };

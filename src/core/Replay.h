@@ -16,4 +16,8 @@ void ReplayBest(Game& game);
 // Asks a running replay to stop after its current step.
 void StopReplay(Game& game);
 
+// The push count that belongs to the player: the running total, or during a replay the total from
+// before it (a replay counts nothing, not even in the middle of a step).
+std::int32_t PlayersPushCount(const Game& game);
+
 }  // namespace bp::core

@@ -40,6 +40,16 @@ std::string ContentPath(const std::string& base, std::string_view folder, std::s
 
 void MakeFolder(const std::string& path) {
     std::error_code ec;
+    // Asked without the trailing '/', which would make the system answer "not a folder" for a file.
+    std::string named = path;
+    while (named.size() > 1 && named.back() == '/') {
+        named.pop_back();
+    }
+    const fs::file_status status = fs::status(named, ec);
+    if (fs::exists(status) && !fs::is_directory(status)) {
+        // A file of that name (--data-dir naming a file): said as such, not as the system's "exists".
+        throw DataFileError(path, DataFileProblem::MakeFolder, 0);
+    }
     fs::create_directories(path, ec);
     if (ec || !IsFolder(path)) {
         // Without an error code the folder was not made because a file of that name stands there.

@@ -107,7 +107,7 @@ void PlayAssistant::StartHint() {
         return;
     }
     if (!watch_.DeadBalls(game_.board).empty()) {
-        ShowHintMessage(text::TextId::HintNoLongerSolvable);
+        ShowHintMessage(NoSolutionMessage());
         return;
     }
     askedBoard_ = game_.board;
@@ -137,7 +137,7 @@ void PlayAssistant::HintFinished() {
     }
     switch (hint.status) {
         case assist::HintStatus::Unsolvable:
-            ShowHintMessage(text::TextId::HintNoLongerSolvable);
+            ShowHintMessage(NoSolutionMessage());
             return;
         case assist::HintStatus::NotFound:
             ShowHintMessage(text::TextId::HintNotFoundInTime);
@@ -156,6 +156,13 @@ void PlayAssistant::HintFinished() {
     }
     ++game_.state.hintsUsed;
     core::PlayRoute(game_, *route);
+}
+
+text::TextId PlayAssistant::NoSolutionMessage() const {
+    // With nothing in the journal the board is the level as it starts (every step taken back puts it
+    // back exactly): taking back moves or restarting cannot help there.
+    const bool atTheStart = game_.state.journalCount == 0;
+    return atTheStart ? text::TextId::HintLevelHasNoSolution : text::TextId::HintNoLongerSolvable;
 }
 
 void PlayAssistant::ShowHintMessage(text::TextId text) {

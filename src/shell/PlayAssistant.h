@@ -55,6 +55,8 @@ class PlayAssistant {
 
   private:
     void HintFinished();
+    // Which row says that no solution exists: the level's own or the position's.
+    text::TextId NoSolutionMessage() const;
     void ShowHintMessage(text::TextId text);
     void DrawMark(kernel::CellPos cell);
 

@@ -27,6 +27,8 @@ void TFGlowny::NewPlayer() {
     players::PlayerRecord record;
     record.name = name.substr(0, players::kPlayerNameCapacity);
     record.levelSet = game_.settings.LevelSetName().substr(0, players::kPlayerSetCapacity);
+    const players::PlayerRegistry registryBefore = registry;
+    const core::GameState stateBefore = game_.state;
     registry.players.push_back(record);
     registry.currentPlayer = registry.PlayerCount() - 1;
 
@@ -36,8 +38,17 @@ void TFGlowny::NewPlayer() {
     state.pushCount = 0;
     state.ballsInserted = 0;
     registry.playerName = name;
-    if (!players::SavePlayers(registry)) {
-        return;  // the registry file went away: the player lives in memory only and nothing starts
+    try {
+        if (!players::SavePlayers(registry)) {
+            return;  // the registry file went away: the player lives in memory only and nothing starts
+        }
+    } catch (...) {
+        // A player exists only once saved: otherwise the next save that succeeds would write one the
+        // player was told could not be made. The game in play goes on as it was.
+        registry = registryBefore;
+        state = stateBefore;
+        DrawBoard();
+        throw;
     }
     try {
         core::StartLevel(game_, true);

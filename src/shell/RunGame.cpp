@@ -14,8 +14,10 @@ namespace {
 // afterFirstFrame, when given, runs once the main window has been shown (which starts it up) and its
 // first picture presented; the loop then goes on as usual.
 int RunWindow(ui::Application& app, TFGlowny& window, const std::function<void()>& afterFirstFrame) {
-    // The system's close command stores the player's progress; the game's own ways out do not.
+    // The system's close command stores the player's progress; the game's own ways out do not. A lost
+    // display is the same close, with nothing left to show: the progress is stored and the game ends.
     app.OnCloseRequest = [&window] { window.Form().Close(); };
+    app.GetBackend().OnDisplayLost([&window] { return window.StoreProgress() ? 0 : kExitProgressLost; });
     if (afterFirstFrame) {
         // Shown here rather than by Run, with the same error box for a failed start-up.
         try {
@@ -28,7 +30,8 @@ int RunWindow(ui::Application& app, TFGlowny& window, const std::function<void()
     }
     app.Run();
     app.OnCloseRequest = nullptr;
-    return 0;
+    app.GetBackend().OnDisplayLost(nullptr);
+    return window.ProgressLost() ? kExitProgressLost : 0;
 }
 
 }  // namespace

@@ -12,6 +12,10 @@
 
 namespace bp::shell {
 
+// The exit code of a game closed from outside (SIGTERM, SIGHUP, the window manager, a lost display)
+// whose player's progress could not be stored; standard error says why.
+inline constexpr int kExitProgressLost = 4;
+
 // Makes the main window and the statistics window, runs the application until it ends, and returns the
 // program's exit code. programFolder is the executable's folder with a trailing '/'.
 int RunGame(ui::Application& app, const std::string& programFolder, GameSound& sound);

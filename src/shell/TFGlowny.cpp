@@ -2,7 +2,9 @@
 #include "shell/TFGlowny.h"
 
 #include <iostream>
+#include <optional>
 
+#include "core/Replay.h"
 #include "core/Revisit.h"
 #include "core/Walk.h"
 #include "levels/FolderList.h"
@@ -12,6 +14,7 @@
 #include "shell/Captions.h"
 #include "shell/MainWindowDesign.h"
 #include "shell/ShownText.h"
+#include "text/TextError.h"
 
 namespace bp::shell {
 
@@ -159,12 +162,25 @@ void TFGlowny::StartUp() {
     skins_.SkinCount = 3;
 
     render::CreateSkinBitmaps(bitmaps_);
-    const players::StartFileOutcome startFile = players::ReadStartFile(settings, game_.folders.UserFolder());
+    // A start file that can be neither read nor written (a folder in its place, a loop of links, a full
+    // disk) does not stop the start: the defaults above stay, and the player is told once the window
+    // speaks.
+    players::StartFileOutcome startFile = players::StartFileOutcome::Applied;
+    std::optional<text::Message> startFileFailure;
+    try {
+        startFile = players::ReadStartFile(settings, game_.folders.UserFolder());
+    } catch (const text::TextError& e) {
+        startFileFailure = e.Message();
+    }
     skins_.BuildSkinList();
     skins_.PlaceMainWindow();
     ApplyCaptions(settings.Language, FGlowny, FStatystyka.Form());
     if (startFile == players::StartFileOutcome::Damaged) {
         MessageBox(text::TextId::ClassicErrorTitle, text::Message(text::TextId::DamagedStart));
+    }
+    if (startFileFailure) {
+        MessageBox(text::TextId::ClassicErrorTitle,
+                   text::Message(text::TextId::SettingsNotKept).WithMessage(*startFileFailure));
     }
 
     players::LoadPlayers(game_.registry);
@@ -202,22 +218,35 @@ void TFGlowny::FillSetList() {
 void TFGlowny::ShutDown() {
     bitmaps_ = render::SkinBitmaps{};
     sound_.FreeTrackList();
-    core::LeaveRevisit(game_);  // a visit to a solved level is not where the player stands
+    if (!StoreProgress()) {
+        progressLost_ = true;
+    }
+}
+
+bool TFGlowny::StoreProgress() {
+    // A replay's push in the middle of its step is not the player's; then a visit to a solved level is
+    // not where the player stands, and leaving it puts the totals of the level reached back.
+    game_.state.pushCount = core::PlayersPushCount(game_);
+    core::LeaveRevisit(game_);
     const core::GameState& state = game_.state;
     if (!state.playAllowed || state.anonymousMode) {
-        return;
+        return true;
     }
-    if (players::PlayerRecord* record = game_.registry.CurrentRecord()) {
-        record->level = state.currentLevel;
-        record->moves = state.moveCount;
-        record->pushes = state.pushCount;
-        try {
-            players::SavePlayers(game_.registry);
-        } catch (const std::exception& e) {
-            // The window closes all the same; the player at least learns that the progress is not stored.
-            app_.ShowException(e);
-        }
+    players::PlayerRecord* record = game_.registry.CurrentRecord();
+    if (record == nullptr) {
+        return true;
     }
+    record->level = state.currentLevel;
+    record->moves = state.moveCount;
+    record->pushes = state.pushCount;
+    try {
+        players::SavePlayers(game_.registry);
+    } catch (const std::exception& e) {
+        std::cerr << "ballpush: the progress of " << record->name << " could not be stored: " << e.what()
+                  << std::endl;
+        return false;
+    }
+    return true;
 }
 
 void TFGlowny::ShowLevelInfo() {

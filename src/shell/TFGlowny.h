@@ -7,9 +7,9 @@
 #include <string>
 #include <string_view>
 
-#include "core/KeyMap.h"
 #include "core/Game.h"
 #include "core/Host.h"
+#include "core/KeyMap.h"
 #include "render/BoardRenderer.h"
 #include "render/TFStatystyka.h"
 #include "render/TileSheets.h"
@@ -52,6 +52,12 @@ class TFGlowny : public core::Host {
     void StartUp();
     // The close request from outside: stores a registered player's progress.
     void ShutDown();
+    // Stores a registered player's progress as the close from outside does. It never waits on a box: the
+    // game is on its way out, perhaps with no one to answer one, so a failure goes to standard error.
+    // Gives false when there was progress and it could not be stored.
+    bool StoreProgress();
+    // True once a close from outside could not store the progress: the program ends with an error code.
+    bool ProgressLost() const { return progressLost_; }
 
     // ---- core::Host ----------------------------------------------------------------------------
     void DrawFloorCell(kernel::CellPos cell) override { renderer_.DrawFloorCell(cell); }
@@ -164,6 +170,7 @@ class TFGlowny : public core::Host {
     render::TFStatystyka FStatystyka;
     core::Game game_;
     render::SkinBitmaps bitmaps_;
+    bool progressLost_ = false;
     render::BoardRenderer renderer_;
     PlayAssistant assistant_;
     SkinLoader skins_;

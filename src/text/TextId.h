@@ -163,6 +163,12 @@ enum class TextId : std::uint16_t {
     // ---- start-up
     AlreadyRunningTitle,
     AlreadyRunning,
+    CannotStart,
+
+    // ---- failures the game lives through
+    ProgressNotSaved,
+    SettingsNotKept,
+    HintLevelHasNoSolution,
 
     Count  // not a text: the number of them
 };

@@ -180,7 +180,7 @@ constexpr std::array<TextRow, kTextCount> kRows{{
      "changed"},
     {FolderCannotMake, "Nie mo\xBFna utworzy\xE6 folderu danych %1: %2",
      "Cannot make the data folder %1: %2"},
-    {FolderFileInTheWay, "przeszkadza plik o tej samej nazwie", "a file of that name is in the way"},
+    {FolderFileInTheWay, "to plik, a nie folder", "it is a file, not a folder"},
     {NoUserFolder,
      "Nie wiadomo, gdzie przechowywa\xE6 twoje dane: nie ustawiono ani XDG_DATA_HOME, ani HOME (u\xBFyj "
      "--data-dir)",
@@ -313,6 +313,26 @@ constexpr std::array<TextRow, kTextCount> kRows{{
      "czy si\xEA, aby nie nadpisa\xE6 zapisanych post\xEAp\xF3w graczy.",
      "The game is already running on the same data folder. This second copy ends, so that it does not "
      "overwrite the players' saved progress."},
+    // %1: the error that stopped the start, in full
+    {CannotStart,
+     "Gra nie mo\xBF"
+     "e si\xEA uruchomi\xE6: %1",
+     "The game cannot start: %1"},
+
+    // ---- failures the game lives through: %1 is the error behind them, in full
+    {ProgressNotSaved, "Tw\xF3j post\xEAp nie zosta\xB3 zapisany: %1\rGra toczy si\xEA dalej.",
+     "Your progress was not saved: %1\rPlay goes on."},
+    {SettingsNotKept,
+     "Nie mo\xBFna odczyta\xE6 ani zachowa\xE6 ustawie\xF1: %1\rGra zaczyna z ustawieniami "
+     "domy\x9Clnymi, kt\xF3re nie zostan\xB9 zachowane.",
+     "The settings cannot be read or kept: %1\rThe game starts with the default settings, and they will "
+     "not be kept."},
+    {HintLevelHasNoSolution,
+     "Ten poziom nie ma rozwi\xB9zania: nie da si\xEA go u\xB3o\xBFy\xE6 od pocz\xB9tku, wi\xEA"
+     "c \xBF"
+     "adna podpowied\x9F nie pomo\xBF"
+     "e.",
+     "This level has no solution: it cannot be solved from its start, so no hint can help."},
 }};
 
 // The rows stand in the order of their names, so a name finds its row by position.

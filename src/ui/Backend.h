@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -96,6 +97,12 @@ class Backend {
     // Opens a file with the desktop's handler for it (no shell is involved); path is UTF-8.
     // Failures are silent, as the game cannot do better than not show the page.
     virtual void OpenDocument(std::string_view path) = 0;
+
+    // ---- the end of the display ----------------------------------------------------------------
+    // Runs `lastWords` when the connection to the display is lost (the display server ended or went
+    // away); nothing can be drawn or asked after that, so it returns the process's exit code and the
+    // back end ends the process with it at once. A back end that cannot lose its display ignores it.
+    virtual void OnDisplayLost(std::function<int()> lastWords) { static_cast<void>(lastWords); }
 };
 
 }  // namespace bp::ui

@@ -244,6 +244,49 @@ TEST_F(LevelFlow, FailingNextLevelLeavesPlayClosedAndTheMoveFinished) {
     EXPECT_EQ(RecordsOnDisk()[1], (players::PlayerRecord{"Ola", "Two", 2, 2, 1, 1}));
 }
 
+// A save that fails at the end of a level (here Players.dat without write permission, which the
+// writer refuses even for the superuser) keeps play going: the next level opens, or the statistics
+// show, and only then does a box say that the progress was not saved. The file stays as it was.
+TEST_F(LevelFlow, AFailedSaveAtALevelsEndGoesOnAndSaysSo) {
+    struct Case {
+        const char* what;
+        std::vector<std::vector<std::string>> levels;
+        std::string lastCall;  // the call just before the box
+        bool playAfter;
+        std::int32_t levelAfter;
+    };
+    const Case cases[] = {
+        {"a next level", {kLevelA, kLevelB}, "DrawBoard", true, 2},
+        {"the end of the set", {kLevelA}, "ShowStatisticsModal", false, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteSet("Set", c.levels);
+        RegisterOla("Set");
+        game.state.currentLevel = 1;
+        const std::string before = ReadBytes(game.registry.filePath);
+        std::filesystem::permissions(game.registry.filePath, std::filesystem::perms::owner_read);
+        StartLevel(game, true);
+        host.calls.clear();
+        SolveWithKeys("rR");
+
+        ASSERT_GE(host.calls.size(), 2u);
+        const std::string& box = host.calls.back();
+        EXPECT_EQ(host.calls[host.calls.size() - 2], c.lastCall);
+        EXPECT_EQ(box.rfind("MessageBox B\xB3\xB9"
+                            "d: Your progress was not saved: ",
+                            0),
+                  0u)
+            << box;
+        EXPECT_NE(box.find("Players.dat"), std::string::npos) << box;
+        EXPECT_EQ(game.state.playAllowed, c.playAfter);
+        EXPECT_EQ(game.state.currentLevel, c.levelAfter);
+        EXPECT_FALSE(game.state.moveInProgress);
+        EXPECT_EQ(ReadBytes(game.registry.filePath), before);
+        std::filesystem::permissions(game.registry.filePath, std::filesystem::perms::owner_all);
+    }
+}
+
 TEST_F(LevelFlow, RemovingPlayersKeepsTheOneInPlayOrTurnsToAnonymousPlay) {
     WriteSet("Two", {kLevelA, kLevelB});
     RegisterOla("Two");

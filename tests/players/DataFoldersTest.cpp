@@ -154,5 +154,19 @@ TEST(PrepareUserFolderTest, MakesTheFoldersForThePlayersContentOrSaysWhyNot) {
     EXPECT_THROW(blocked.PrepareUserFolder(), DataFileError);
 }
 
+// A data folder named by a file (--data-dir at a file) is said to be a file, not that it "exists".
+TEST(PrepareUserFolderTest, AFileWhereTheFolderShouldBeIsSaidToBeAFile) {
+    TempFolder root;
+    WriteBytes(root.File("notes"), "a file");
+    const DataFolders folders(root.Folder() + "shipped/", root.Folder() + "notes");
+    try {
+        folders.PrepareUserFolder();
+        FAIL() << "a file was taken for the data folder";
+    } catch (const DataFileError& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  "Cannot make the data folder " + root.File("notes/") + ": it is a file, not a folder");
+    }
+}
+
 }  // namespace
 }  // namespace bp::players

@@ -126,21 +126,28 @@ TEST_F(PlayAssistTest, KeysOfThePauseAfterASolveActOnTheNextLevelOnlyWhenTheyAre
     EXPECT_EQ(Game().state.journalCount, 1);                  // and Ctrl+Z did not take it back
 }
 
+// At the level's start (nothing made, or everything taken back) the level itself has no solution, and
+// taking back moves cannot help; after a move only the position is lost.
 TEST_F(PlayAssistTest, UnsolvablePositionsAreToldInTheInterfaceLanguage) {
     StartWith({kStuck, kDeadLeft});
-    Hint();  // the solver proves it
-    const auto said = [](std::int32_t language) {
-        return ShownText(text::TextId::HintTitle, language) + ": " +
-               ShownText(text::TextId::HintNoLongerSolvable, language);
+    const auto said = [](text::TextId row, std::int32_t language) {
+        return ShownText(text::TextId::HintTitle, language) + ": " + ShownText(row, language);
     };
-    EXPECT_EQ(MessageTexts(), std::vector<std::string>{said(1)});
+    Hint();  // the solver proves it
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{said(text::TextId::HintLevelHasNoSolution, 1)});
     EXPECT_EQ(Game().state.pushCount, 0);
     EXPECT_EQ(Game().state.hintsUsed, 0);
 
     Game().settings.Language = 0;
+    Key(ui::vk::kRight);
     Hint();
     ASSERT_EQ(MessageTexts().size(), 2u);
-    EXPECT_EQ(MessageTexts()[1], said(0));
+    EXPECT_EQ(MessageTexts()[1], said(text::TextId::HintNoLongerSolvable, 0));
+
+    Key(ui::vk::kBack);
+    Hint();
+    ASSERT_EQ(MessageTexts().size(), 3u);
+    EXPECT_EQ(MessageTexts()[2], said(text::TextId::HintLevelHasNoSolution, 0));
 }
 
 TEST_F(PlayAssistTest, EscCancelsAndPanelsOrModifiersKeepHFromAsking) {

@@ -6,8 +6,10 @@
 #include <algorithm>
 #include <exception>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "platform/sdl/DisplayLoss.h"
 #include "platform/sdl/KeyMap.h"
 #include "platform/sdl/MessageBoxWindow.h"
 #include "platform/sdl/SurfaceCopy.h"
@@ -53,6 +55,7 @@ std::string SafeDocumentArgument(std::string_view path) {
 SdlBackend::SdlBackend() {
     GuardAgainstVanishedWindowErrors();
     StartVideo();
+    HandleDisplayLoss(nullptr);  // until the game has last words: a quick end, as Xlib's own
     // SDL starts with text input on; the toolkit turns it on only while an edit box has the focus.
     SDL_StopTextInput();
     userEventType_ = SDL_RegisterEvents(1);
@@ -69,6 +72,10 @@ SdlBackend::~SdlBackend() {
     for (auto& [kind, cursor] : cursors_)
         SDL_FreeCursor(cursor);
     SDL_Quit();
+}
+
+void SdlBackend::OnDisplayLost(std::function<int()> lastWords) {
+    HandleDisplayLoss(std::move(lastWords));
 }
 
 SdlBackend::Window* SdlBackend::Find(ui::WindowId id) {
