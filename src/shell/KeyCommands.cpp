@@ -30,7 +30,8 @@ core::KeyContext TFGlowny::KeyContextNow() const {
 namespace {
 core::KeyModifiers ModifiersOf(ui::ShiftState shift) {
     const ui::ShiftState keys = shift.Keys();
-    return {keys.Has(ui::Shift::Shift), keys.Has(ui::Shift::Alt), keys.Has(ui::Shift::Ctrl)};
+    return {keys.Has(ui::Shift::Shift), keys.Has(ui::Shift::Alt), keys.Has(ui::Shift::Ctrl),
+            keys.Has(ui::Shift::Super)};
 }
 }  // namespace
 
