@@ -52,11 +52,10 @@ void EndPlay(Game& game, bool registered) {
         game.host.PlayCue(Cue::KoniecZestawu);
     }
     if (registered) {
-        // The finished player leaves the list; the statistics still name it.
+        // The finished player leaves the list; the statistics still name it, and their results stay.
         if (const auto index = players::FindPlayer(game.registry, finishing)) {
             players::RemovePlayer(game.registry, *index);
         }
-        ForgetRemovedPlayers(game);
         game.host.FillStatistics(true);
         game.host.ShowStatisticsModal();
     }
@@ -114,8 +113,12 @@ void CompleteLevel(Game& game) {
 
 bool RemovePlayerAt(Game& game, std::int32_t index) {
     const bool wasInPlay = game.registry.HasCurrentPlayer() && game.registry.currentPlayer == index;
+    if (index < 0 || index >= game.registry.PlayerCount()) {
+        return false;
+    }
+    const std::string name = game.registry.players[players::PlayerRegistry::Index(index)].name;
     const bool saved = players::RemovePlayer(game.registry, index);
-    ForgetRemovedPlayers(game);
+    ForgetPlayerResults(game, name);
     if (wasInPlay && !game.registry.HasCurrentPlayer()) {
         game.state.anonymousMode = true;
     }

@@ -1,4 +1,4 @@
-// Recording solves and keeping Records.dat in step with the registry.
+// Recording solves, and forgetting the results of a removed player.
 #include "core/Records.h"
 
 #include <ctime>
@@ -72,12 +72,8 @@ SolveSummary RecordSolve(Game& game) {
     return summary;
 }
 
-void ForgetRemovedPlayers(Game& game) {
-    std::vector<std::string> names;
-    for (const players::PlayerRecord& record : game.registry.players) {
-        names.push_back(record.name);
-    }
-    if (!players::KeepOnlyPlayers(game.records, names)) {
+void ForgetPlayerResults(Game& game, const std::string& player) {
+    if (!players::ForgetPlayer(game.records, player)) {
         return;
     }
     try {

@@ -1,5 +1,6 @@
 // The best results as the game keeps them: recording a solve for the player in play, the par of the
-// levels in play, and forgetting the results of players who left the registry.
+// levels in play, and forgetting the results of a player who is removed. A player who finishes a set
+// leaves the registry but keeps their results: they stand in the set's hall of fame.
 #pragma once
 
 #include <cstdint>
@@ -30,8 +31,8 @@ std::optional<std::string> PlayerInPlay(const Game& game);
 // The best of the player in play for a level of the set in play, or nullptr.
 const players::LevelBest* BestOfPlayer(const Game& game, std::int32_t level);
 
-// Drops the results of players no longer in the registry and writes the file when any went.
-void ForgetRemovedPlayers(Game& game);
+// Drops the results of a removed player and writes the file when any went.
+void ForgetPlayerResults(Game& game, const std::string& player);
 
 // Reports a failed Records.dat write without stopping play.
 void ReportRecordsError(Game& game, const players::DataFileError& error);

@@ -113,7 +113,7 @@ void TFGlowny::ContinuePlayer(const std::string& name) {
                                                             .WithText(record.name)
                                                             .WithText(game_.settings.LevelSetName()));
         players::RemovePlayer(registry, *index);
-        core::ForgetRemovedPlayers(game_);
+        core::ForgetPlayerResults(game_, record.name);
         state.playAllowed = false;
     }
     state.anonymousMode = false;
