@@ -127,6 +127,59 @@ TEST_F(RecordsWindowTest, TheBannerShowsTheSolveBestAndParDuringThePauseInTheSki
     EXPECT_FALSE(Banner().Visible());
 }
 
+// Where the banner stands in the 615 x 425 board area: in a free band below or above the board when one
+// holds it, so the solved board stays whole in view; otherwise against the edge with more room.
+TEST(BannerPlacementTest, TheSolvedBoardStaysInViewWhereTheAreaHasRoom) {
+    const ui::Rect area{175, 110, 615, 425};
+    struct Case {
+        const char* what;
+        ui::Rect board;
+        int height;
+        int top;
+    };
+    const Case cases[] = {
+        {"a small board: centred in the band below", {400, 250, 168, 72}, 128, 322 + (213 - 128) / 2},
+        {"a board low in the area: the band above", {300, 380, 168, 150}, 128, 110 + (270 - 128) / 2},
+        {"a tall board, more room below: the bottom edge", {250, 150, 432, 336}, 146, 535 - 146},
+        {"a tall board, more room above: the top edge", {250, 190, 432, 336}, 146, 110},
+    };
+    for (const Case& c : cases) {
+        const int top = BannerTop(c.height, area, c.board);
+        EXPECT_EQ(top, c.top) << c.what;
+        const bool bandHoldsIt = area.Bottom() - c.board.Bottom() >= c.height + 8 || c.board.top - area.top >= c.height + 8;
+        if (bandHoldsIt) {
+            EXPECT_TRUE(top >= c.board.Bottom() || top + c.height <= c.board.top) << c.what;
+        }
+    }
+}
+
+// After a solve that leads to no next level (anonymous play, the last level of a set), the banner stays
+// over the board until any key or any click on the board.
+TEST_F(RecordsWindowTest, AKeyOrAClickDismissesTheBannerOfAnAnonymousSolve) {
+    struct Case {
+        const char* what;
+        std::function<void()> dismiss;
+    };
+    const Case cases[] = {
+        {"a letter", [this] { Key(ui::vk::Letter('Q')); }},
+        {"an arrow", [this] { Key(ui::vk::kLeft); }},
+        {"a click on the banner", [this] { ClickAt(CentreOf(Banner())); }},
+        {"a click on the board", [this] { ClickAt(CellPoint({2, 2}, 5, 5)); }},
+    };
+    for (const Case& c : cases) {
+        Start();
+        OpenMenu();
+        ClickOn("LNUstawienia");
+        ClickOn("BUstawieniaWprowadz");  // an anonymous game of the set
+        Keys("rRR");
+        ASSERT_TRUE(Banner().Visible()) << c.what;
+        EXPECT_FALSE(Game().state.playAllowed);
+        c.dismiss();
+        EXPECT_FALSE(Banner().Visible()) << c.what;
+        TearDown();
+    }
+}
+
 TEST_F(RecordsWindowTest, BannerTextsInBothLanguagesWithUnprovenParNewBestAndHints) {
     core::SolveSummary summary;
     summary.level = 4;
