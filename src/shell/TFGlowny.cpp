@@ -7,6 +7,7 @@
 #include "core/Walk.h"
 #include "levels/FolderList.h"
 #include "players/PlayerRegistry.h"
+#include "players/SkinName.h"
 #include "players/StartFile.h"
 #include "render/StatusTexts.h"
 #include "shell/Captions.h"
@@ -161,6 +162,7 @@ void TFGlowny::StartUp() {
     render::CreateSkinBitmaps(bitmaps_);
     const players::StartFileOutcome startFile = players::ReadStartFile(settings, game_.folders.UserFolder());
     skins_.BuildSkinList();
+    skins_.ChooseSkinByName(players::ReadSkinName(game_.folders.UserFolder()));
     skins_.PlaceMainWindow();
     ApplyCaptions(settings.Language, FGlowny, FStatystyka.Form());
     if (startFile == players::StartFileOutcome::Damaged) {

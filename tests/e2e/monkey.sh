@@ -56,7 +56,7 @@ check_files() {
     [ "$language" = 0 ] || [ "$language" = 1 ] || fail "Start.dat holds language $language"
     for entry in "$game"/*; do
         case "${entry##*/}" in
-        ballpush | Help | Levels | Skins | Voice | Players.dat | Start.dat | Players.dat.bak | Start.dat.bak) ;;
+        ballpush | Help | Levels | Skins | Voice | Players.dat | Start.dat | Players.dat.bak | Start.dat.bak | Skin.dat) ;;
         *) fail "left in the game folder: ${entry##*/}" ;;
         esac
     done
