@@ -2,7 +2,6 @@
 #include "players/DataFolders.h"
 
 #include <algorithm>
-
 #include <filesystem>
 #include <set>
 #include <system_error>

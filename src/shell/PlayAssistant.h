@@ -22,7 +22,8 @@
 namespace bp::shell {
 
 // What answers the hint on the worker thread: the solver, or a stand-in given by a test.
-using HintFinder = std::function<assist::Hint(const kernel::Board&, double seconds, const std::atomic<bool>* cancel)>;
+using HintFinder =
+    std::function<assist::Hint(const kernel::Board&, double seconds, const std::atomic<bool>* cancel)>;
 
 class PlayAssistant {
   public:

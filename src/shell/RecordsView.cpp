@@ -23,7 +23,8 @@ constexpr int kNoteHeight = 15;
 // Column left edges and widths: level, fewest pushes, fewest moves, par, date.
 constexpr int kColumns[5][2] = {{14, 60}, {90, 140}, {240, 140}, {390, 70}, {470, 120}};
 // The hall of fame's: level, fewest pushes, its player and date, fewest moves, its player and date.
-constexpr int kHallColumns[7][2] = {{14, 42}, {58, 70}, {130, 112}, {244, 72}, {320, 70}, {392, 112}, {506, 72}};
+constexpr int kHallColumns[7][2] = {{14, 42},  {58, 70},   {130, 112}, {244, 72},
+                                    {320, 70}, {392, 112}, {506, 72}};
 
 std::string DateText(std::int32_t yyyymmdd) {
     if (yyyymmdd <= 0) {
@@ -165,13 +166,15 @@ void RecordsView::Paint(ui::Canvas& canvas) {
     const std::span<const int[2]> columns = hall ? std::span<const int[2]>(kHallColumns) : kColumns;
     using text::TextId;
     const std::vector<std::string_view> heads =
-        hall ? std::vector<std::string_view>{word(TextId::Level), word(TextId::Pushes), word(TextId::Player),
-                                             word(TextId::Date), word(TextId::Moves), word(TextId::Player),
-                                             word(TextId::Date)}
-             : std::vector<std::string_view>{word(TextId::Level), word(TextId::FewestPushes),
-                                             word(TextId::FewestMoves), word(TextId::Par), word(TextId::Date)};
+        hall
+            ? std::vector<std::string_view>{word(TextId::Level), word(TextId::Pushes), word(TextId::Player),
+                                            word(TextId::Date),  word(TextId::Moves),  word(TextId::Player),
+                                            word(TextId::Date)}
+            : std::vector<std::string_view>{word(TextId::Level), word(TextId::FewestPushes),
+                                            word(TextId::FewestMoves), word(TextId::Par), word(TextId::Date)};
     for (std::size_t c = 0; c < columns.size(); ++c) {
-        canvas.TextRect({columns[c][0], y, columns[c][1], kLineHeight}, heads[c], ink, true, ui::TextAlign::Left);
+        canvas.TextRect({columns[c][0], y, columns[c][1], kLineHeight}, heads[c], ink, true,
+                        ui::TextAlign::Left);
     }
     y += kLineHeight;
     canvas.HLine(kPadding, y + 1, all.width - 2 * kPadding, ink);
@@ -192,8 +195,9 @@ void RecordsView::Paint(ui::Canvas& canvas) {
         }
         const std::string level = (line.reached ? "\xBB " : "   ") + std::to_string(line.level);
         const std::vector<const std::string*> cells =
-            hall ? std::vector<const std::string*>{&level, &line.fewestPushes, &line.pushesBy, &line.date,
-                                                   &line.fewestMoves, &line.movesBy, &line.movesDate}
+            hall ? std::vector<const std::string*>{&level,         &line.fewestPushes, &line.pushesBy,
+                                                   &line.date,     &line.fewestMoves,  &line.movesBy,
+                                                   &line.movesDate}
                  : std::vector<const std::string*>{&level, &line.fewestPushes, &line.fewestMoves, &line.par,
                                                    &line.date};
         for (std::size_t c = 0; c < columns.size(); ++c) {

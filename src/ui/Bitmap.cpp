@@ -67,8 +67,8 @@ void Bitmap::Fill(Color c) {
 
 Bitmap::RowSpan Bitmap::RowsInside(int top, int count, int height) {
     const long long first = std::clamp<long long>(top, 0, std::max(height, 0));
-    const long long end = std::clamp<long long>(static_cast<long long>(top) + std::max(count, 0), first,
-                                                std::max(height, 0));
+    const long long end =
+        std::clamp<long long>(static_cast<long long>(top) + std::max(count, 0), first, std::max(height, 0));
     return {static_cast<int>(first), static_cast<int>(end)};
 }
 

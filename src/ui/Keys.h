@@ -71,10 +71,9 @@ class ShiftState {
     }
     // Only the keyboard modifiers (Shift, Alt, Ctrl, Super), without buttons and the double-click mark.
     constexpr ShiftState Keys() const {
-        return FromBits(static_cast<std::uint8_t>(bits_ & (static_cast<std::uint8_t>(Shift::Shift) |
-                                                           static_cast<std::uint8_t>(Shift::Alt) |
-                                                           static_cast<std::uint8_t>(Shift::Ctrl) |
-                                                           static_cast<std::uint8_t>(Shift::Super))));
+        return FromBits(static_cast<std::uint8_t>(
+            bits_ & (static_cast<std::uint8_t>(Shift::Shift) | static_cast<std::uint8_t>(Shift::Alt) |
+                     static_cast<std::uint8_t>(Shift::Ctrl) | static_cast<std::uint8_t>(Shift::Super))));
     }
 
     friend constexpr ShiftState operator|(ShiftState a, ShiftState b) { return a.With(b); }

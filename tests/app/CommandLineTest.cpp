@@ -116,7 +116,7 @@ TEST(ScaleTest, AScaleTooLargeForTheScreenIsLoweredToOneThatFits) {
         {2, 1024, 768, 1},   // the usual screen holds one face
         {2, 1600, 1143, 1},  // one row short of twice the face down
         {2, 1600, 1144, 2},  // exactly twice
-        {4, 2048, 1536, 2},
+        {4, 2048, 1536, 2},  // twice fits, four does not
         {1, 3840, 2160, 1},  // a smaller scale asked for stays
         {3, 640, 480, 1},    // a screen smaller than one face still gets scale 1
     };

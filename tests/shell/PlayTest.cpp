@@ -14,7 +14,8 @@ class PlayTest : public ShellTest {
     }
     // Whether the cell shows the tile copied whole, as every drawing of a cell does.
     void ExpectTile(kernel::CellPos cell, int tile) {
-        for (const auto& [dx, dy] : {std::pair{0, 0}, std::pair{1, 5}, std::pair{12, 12}, std::pair{23, 23}}) {
+        for (const auto& [dx, dy] :
+             {std::pair{0, 0}, std::pair{1, 5}, std::pair{12, 12}, std::pair{23, 23}}) {
             EXPECT_EQ(Shown(CellPoint(cell, dx, dy)), sheet.Pixel(tile * 24 + dx, dy))
                 << "cell " << cell.x << "," << cell.y << " at " << dx << "," << dy;
         }
