@@ -282,14 +282,17 @@ TEST_F(Records, RemovingAPlayerRemovesTheirResults) {
     EXPECT_TRUE(game.state.anonymousMode);
 }
 
-TEST_F(Records, FinishingTheSetRemovesThePlayerAndTheirResults) {
+TEST_F(Records, FinishingTheSetRemovesThePlayerButKeepsTheirResults) {
     Register("Ola");
     Play("RR");
     Play("R");
     ASSERT_EQ(OnDisk().size(), 2u);
-    Play("R");  // the last level: the player leaves the registry
+    Play("R");  // the last level: the player leaves the registry, the results stay for the hall of fame
     EXPECT_TRUE(game.registry.players.empty());
-    EXPECT_TRUE(OnDisk().empty());
+    ASSERT_EQ(OnDisk().size(), 3u);
+    for (const players::LevelBest& entry : OnDisk()) {
+        EXPECT_EQ(entry.player, "Ola");
+    }
     ASSERT_EQ(host.summaries.size(), 3u);
     EXPECT_TRUE(host.summaries[2].registered);  // the banner still shows the last solve's result
 }

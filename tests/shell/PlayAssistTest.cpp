@@ -27,7 +27,14 @@ class PlayAssistTest : public ShellTest {
         WriteSet("Tervasol1-1", levels);
         Start();
         EnterNewPlayer("Ola");
+        // The real solver, without the game's two seconds: on a busy machine, or under a sanitizer, the
+        // clock must not decide what these small levels get.
+        window->Assistant().SetHintFinder(
+            [](const kernel::Board& board, double, const std::atomic<bool>* cancel) {
+                return assist::FindHint(board, kPatientSeconds, cancel);
+            });
     }
+    static constexpr double kPatientSeconds = 600;
     void Drag(kernel::CellPos from, kernel::CellPos to) {
         const ui::Point a = CellPoint(from, 5, 5);
         const ui::Point b = CellPoint(to, 5, 5);

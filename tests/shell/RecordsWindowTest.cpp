@@ -146,7 +146,8 @@ TEST(BannerPlacementTest, TheSolvedBoardStaysInViewWhereTheAreaHasRoom) {
     for (const Case& c : cases) {
         const int top = BannerTop(c.height, area, c.board);
         EXPECT_EQ(top, c.top) << c.what;
-        const bool bandHoldsIt = area.Bottom() - c.board.Bottom() >= c.height + 8 || c.board.top - area.top >= c.height + 8;
+        const bool bandHoldsIt =
+            area.Bottom() - c.board.Bottom() >= c.height + 8 || c.board.top - area.top >= c.height + 8;
         if (bandHoldsIt) {
             EXPECT_TRUE(top >= c.board.Bottom() || top + c.height <= c.board.top) << c.what;
         }
@@ -164,7 +165,10 @@ TEST_F(RecordsWindowTest, AKeyOrAClickDismissesTheBannerOfAnAnonymousSolve) {
         {"a letter", [this] { Key(ui::vk::Letter('Q')); }},
         {"an arrow", [this] { Key(ui::vk::kLeft); }},
         {"a click on the banner", [this] { ClickAt(CentreOf(Banner())); }},
-        {"a click on the board", [this] { ClickAt(CellPoint({2, 2}, 5, 5)); }},
+        {"a click on the board",
+         [this] {
+             ClickAt(CellPoint({2, 2}, 5, 5));
+         }},
     };
     for (const Case& c : cases) {
         Start();
@@ -252,8 +256,8 @@ TEST_F(RecordsWindowTest, AVisitFromTheRecordsViewKeepsTheShorterLineAndReplaySh
     EXPECT_EQ(View().ChosenLevel(), 1);
     Key(ui::vk::kReturn);
     EXPECT_EQ(Game().state.currentLevel, 1);
-    EXPECT_EQ(Caption("LStatus2"), text::Render(text::Message(TextId::StatusLevel).WithNumber(1).WithNumber(2),
-                                                text::kEnglish));
+    EXPECT_EQ(Caption("LStatus2"),
+              text::Render(text::Message(TextId::StatusLevel).WithNumber(1).WithNumber(2), text::kEnglish));
     Keys("rRR");
     EXPECT_EQ(Game().state.currentLevel, 2);
     EXPECT_EQ(ReadBytes(folder.File("Players.dat")), playersAfterLevel1);
@@ -363,7 +367,8 @@ TEST_F(RecordsWindowTest, FinishedPlayersResultsStandInTheHallOfFame) {
     Key(ui::vk::kEscape);
     Key(ui::vk::kF2);  // no level in play yet
     EXPECT_TRUE(View().Content().hallOfFame);
-    EXPECT_EQ(View().Content().note, Word(TextId::NoLevel));
+    const std::int32_t language = Game().settings.Language;  // Polish from the second start on
+    EXPECT_EQ(View().Content().note, Word(TextId::NoLevel, language));
     Key(ui::vk::kEscape);
     OpenMenu();
     ClickOn("LNUstawienia");
@@ -372,16 +377,17 @@ TEST_F(RecordsWindowTest, FinishedPlayersResultsStandInTheHallOfFame) {
     Key(ui::vk::kF2);
     const RecordsContent& hall = View().Content();
     EXPECT_TRUE(hall.hallOfFame);
-    EXPECT_EQ(hall.title, Word(TextId::HallOfFameTitle) + " - Test set");
+    EXPECT_EQ(hall.title, Word(TextId::HallOfFameTitle, language) + " - Test set");
     ASSERT_EQ(hall.lines.size(), 2u);
     const auto by = [](const RecordsLine& l) {
-        return std::vector<std::string>{l.fewestPushes, l.pushesBy, l.date, l.fewestMoves, l.movesBy, l.movesDate};
+        return std::vector<std::string>{l.fewestPushes, l.pushesBy, l.date,
+                                        l.fewestMoves,  l.movesBy,  l.movesDate};
     };
     // Ewa's line has fewer moves; of equal solves the earlier one stands.
-    EXPECT_EQ(by(hall.lines[0]), (std::vector<std::string>{"2 (3)", "Ewa", "2026-12-02", "3 (2)", "Ewa",
-                                                           "2026-12-02"}));
-    EXPECT_EQ(by(hall.lines[1]), (std::vector<std::string>{"2 (2)", "Ola", "2026-12-01", "2 (2)", "Ola",
-                                                           "2026-12-01"}));
+    EXPECT_EQ(by(hall.lines[0]),
+              (std::vector<std::string>{"2 (3)", "Ewa", "2026-12-02", "3 (2)", "Ewa", "2026-12-02"}));
+    EXPECT_EQ(by(hall.lines[1]),
+              (std::vector<std::string>{"2 (2)", "Ola", "2026-12-01", "2 (2)", "Ola", "2026-12-01"}));
     Key(ui::vk::kDown);
     Key(ui::vk::kReturn);  // closes, and plays nothing
     EXPECT_FALSE(View().Visible());
