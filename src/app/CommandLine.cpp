@@ -93,4 +93,12 @@ int ChooseScale(int requested, const std::optional<int>& fromEnvironment, int wo
     return std::clamp(fit, 1, kMaxScale);
 }
 
+int FitScale(int scale, int workWidth, int workHeight, int faceWidth, int faceHeight) {
+    if (faceWidth <= 0 || faceHeight <= 0) {
+        return std::max(scale, 1);
+    }
+    const int fit = std::min(workWidth / faceWidth, workHeight / faceHeight);
+    return std::clamp(fit, 1, std::max(scale, 1));
+}
+
 }  // namespace bp::app

@@ -40,4 +40,9 @@ std::optional<int> ParseScale(const std::string& text);
 int ChooseScale(int requested, const std::optional<int>& fromEnvironment, int workWidth, int workHeight,
                 int faceWidth, int faceHeight);
 
+// The largest scale up to `scale` at which the face still fits the work area in both directions (at
+// least 1): a scale asked for on a screen too small for it would put the menu and the status bar off
+// screen.
+int FitScale(int scale, int workWidth, int workHeight, int faceWidth, int faceHeight);
+
 }  // namespace bp::app

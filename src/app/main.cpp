@@ -53,8 +53,15 @@ int ScaleFor(bp::platform::sdl::SdlBackend& backend, const bp::app::Options& opt
                   << "; the scale is chosen from the screen's size\n";
     }
     const bp::ui::Rect screen = backend.ScreenWorkArea();
-    return bp::app::ChooseScale(options.scale, environmentScale, screen.width, screen.height,
-                                bp::shell::kFaceWidth, bp::shell::kFaceHeight);
+    const int chosen = bp::app::ChooseScale(options.scale, environmentScale, screen.width, screen.height,
+                                            bp::shell::kFaceWidth, bp::shell::kFaceHeight);
+    const int fitting =
+        bp::app::FitScale(chosen, screen.width, screen.height, bp::shell::kFaceWidth, bp::shell::kFaceHeight);
+    if (fitting != chosen) {
+        std::cerr << "ballpush: scale " << chosen << " does not fit the screen's work area (" << screen.width
+                  << " x " << screen.height << "); using scale " << fitting << '\n';
+    }
+    return fitting;
 }
 
 // A box for a game that ends before its window: a game started from a desktop menu has no standard

@@ -19,6 +19,10 @@ constexpr std::uint16_t kF2 = 113;
 constexpr std::uint16_t kF3 = 114;
 constexpr std::uint16_t kLetterH = 'H';
 
+bool NoModifier(KeyModifiers m) {
+    return !m.shift && !m.alt && !m.ctrl && !m.super;
+}
+
 bool MayPlay(const KeyContext& c) {
     return c.playAllowed && !c.moveInProgress;
 }
@@ -105,8 +109,7 @@ KeyDecision MapKey(std::uint16_t key, KeyModifiers modifiers, const KeyContext& 
     if (key == kEscape && context.hintRunning) {
         return {KeyAction::CancelHint, std::nullopt, true};
     }
-    const bool noModifier = !modifiers.shift && !modifiers.alt && !modifiers.ctrl;
-    if (key == kLetterH && noModifier && !AnythingOverTheBoard(context)) {
+    if (key == kLetterH && NoModifier(modifiers) && !AnythingOverTheBoard(context)) {
         return {KeyAction::Hint, std::nullopt, true};
     }
     if (key == kEnter || key == kEscape || key == kUp || key == kDown) {
@@ -129,10 +132,9 @@ KeyDecision MapKey(std::uint16_t key, KeyModifiers modifiers, const KeyContext& 
 }
 
 bool IsAddedKey(std::uint16_t key, KeyModifiers modifiers) {
-    const bool noModifier = !modifiers.shift && !modifiers.alt && !modifiers.ctrl;
     const bool onlyCtrl = modifiers.ctrl && !modifiers.alt && !modifiers.shift;
     const bool ctrlShift = modifiers.ctrl && modifiers.shift && !modifiers.alt;
-    return (key == kLetterH && noModifier) || key == kF2 || key == kF3 ||
+    return (key == kLetterH && NoModifier(modifiers)) || key == kF2 || key == kF3 ||
            (onlyCtrl && (key == 'Z' || key == 'Y')) || (ctrlShift && key == 'Z');
 }
 

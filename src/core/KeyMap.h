@@ -14,6 +14,7 @@ struct KeyModifiers {
     bool shift = false;
     bool alt = false;
     bool ctrl = false;
+    bool super = false;  // the desktop's key: a key pressed with it is meant for the desktop, not for play
 };
 
 struct KeyContext {

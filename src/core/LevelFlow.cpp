@@ -77,12 +77,11 @@ void EndPlay(Game& game, bool registered) {
         game.host.PlayCue(Cue::KoniecZestawu);
     }
     if (registered) {
-        // The finished player leaves the list; the statistics still name it.
+        // The finished player leaves the list; the statistics still name it, and their results stay.
         std::optional<text::Message> failure;
         if (const auto index = players::FindPlayer(game.registry, finishing)) {
             try {
                 players::RemovePlayer(game.registry, *index);
-                ForgetPlayer(game, finishing);
             } catch (const text::TextError& e) {
                 failure = e.Message();
             }

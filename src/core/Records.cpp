@@ -100,20 +100,6 @@ void SaveAfterDropping(Game& game) {
 
 }  // namespace
 
-void ForgetRemovedPlayers(Game& game) {
-    if (!game.registry.readWhole) {
-        return;
-    }
-    std::vector<std::string> names;
-    names.reserve(game.registry.players.size());
-    for (const players::PlayerRecord& record : game.registry.players) {
-        names.push_back(record.name);
-    }
-    if (players::KeepOnlyPlayers(game.records, names)) {
-        SaveAfterDropping(game);
-    }
-}
-
 void ForgetPlayer(Game& game, const std::string& name) {
     if (players::PlayerExists(game.registry, name)) {
         return;  // a namesake is still on the list, and the results cannot tell the two apart

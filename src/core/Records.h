@@ -31,11 +31,6 @@ std::optional<std::string> PlayerInPlay(const Game& game);
 // The best of the player in play for a level of the set in play, or nullptr.
 const players::LevelBest* BestOfPlayer(const Game& game, std::int32_t level);
 
-// Drops the results of players no longer in the registry and writes the file when any went (keeping the
-// old file as Records.dat.bak). Does nothing unless Players.dat was read whole at start-up: a missing,
-// damaged or unreadable registry names too few players to judge by.
-void ForgetRemovedPlayers(Game& game);
-
 // Drops the results of a player just taken off the list (unless another record bears the same name) and
 // writes the file when any went, keeping the old one as Records.dat.bak.
 void ForgetPlayer(Game& game, const std::string& name);

@@ -255,4 +255,43 @@ bool ForgetPlayer(BestResults& book, const std::string& player) {
     return dropped;
 }
 
+bool ForgetPlayer(BestResults& book, const std::string& player) {
+    return std::erase_if(book.entries, [&](const LevelBest& entry) { return entry.player == player; }) > 0;
+}
+
+namespace {
+
+// Of two equal solves, the one made first.
+bool Earlier(const SolveResult& a, const SolveResult& b) {
+    return a.date > 0 && (b.date <= 0 || a.date < b.date);
+}
+
+}  // namespace
+
+std::optional<BestOfAll> FindBestOfAll(const BestResults& book, const std::string& set, std::int32_t level) {
+    std::optional<BestOfAll> best;
+    for (const LevelBest& entry : book.entries) {
+        if (entry.set != set || entry.level != level) {
+            continue;
+        }
+        if (!best) {
+            best = BestOfAll{entry.player, entry.fewestPushes, entry.player, entry.fewestMoves};
+            continue;
+        }
+        const SolveResult& pushes = entry.fewestPushes;
+        if (BetterByPushes(pushes, best->fewestPushes) ||
+            (!BetterByPushes(best->fewestPushes, pushes) && Earlier(pushes, best->fewestPushes))) {
+            best->pushesBy = entry.player;
+            best->fewestPushes = pushes;
+        }
+        const SolveResult& moves = entry.fewestMoves;
+        if (BetterByMoves(moves, best->fewestMoves) ||
+            (!BetterByMoves(best->fewestMoves, moves) && Earlier(moves, best->fewestMoves))) {
+            best->movesBy = entry.player;
+            best->fewestMoves = moves;
+        }
+    }
+    return best;
+}
+
 }  // namespace bp::players

@@ -75,7 +75,22 @@ SolveOutcome KeepSolve(BestResults& book, const std::string& player, const std::
 // proportion to the entries and names, not their product.
 bool KeepOnlyPlayers(BestResults& book, const std::vector<std::string>& players);
 
-// Drops the entries of one player (in memory); gives whether any went.
+// Drops every entry of one player (in memory); gives whether any went.
 bool ForgetPlayer(BestResults& book, const std::string& player);
+
+// The best of everyone who solved a level of a set, finished players included: the solve with the fewest
+// pushes (then moves) and the one with the fewest moves (then pushes), each with the player who made it.
+// Of equal solves the earlier one stands.
+struct BestOfAll {
+    std::string pushesBy;
+    SolveResult fewestPushes;
+    std::string movesBy;
+    SolveResult fewestMoves;
+
+    friend bool operator==(const BestOfAll&, const BestOfAll&) = default;
+};
+
+// Nothing when no one has solved the level.
+std::optional<BestOfAll> FindBestOfAll(const BestResults& book, const std::string& set, std::int32_t level);
 
 }  // namespace bp::players

@@ -1,6 +1,7 @@
 // Choosing the shipped and the user data folders, and finding files across the two.
 #include "players/DataFolders.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <set>
 #include <system_error>
@@ -82,6 +83,25 @@ std::vector<std::string> DataFolders::List(std::string_view folder, std::string_
     const std::set<std::string> own(names.begin(), names.end());
     for (std::string& name : levels::ListFolder(shipped_ + sub, std::string(mask))) {
         if (!own.contains(name)) {
+            names.push_back(std::move(name));
+        }
+    }
+    return names;
+}
+
+std::vector<std::string> DataFolders::ListShippedFirst(std::string_view folder, std::string_view mask) const {
+    // Each group by name: the file system's own order may change when a file is added.
+    const std::string sub = std::string(folder) + "/";
+    std::vector<std::string> names = levels::ListFolder(shipped_ + sub, std::string(mask));
+    std::sort(names.begin(), names.end());
+    if (IsPortable()) {
+        return names;
+    }
+    const std::set<std::string> shipped(names.begin(), names.end());
+    std::vector<std::string> own = levels::ListFolder(user_ + sub, std::string(mask));
+    std::sort(own.begin(), own.end());
+    for (std::string& name : own) {
+        if (!shipped.contains(name)) {
             names.push_back(std::move(name));
         }
     }

@@ -30,7 +30,8 @@ core::KeyContext TFGlowny::KeyContextNow() const {
 namespace {
 core::KeyModifiers ModifiersOf(ui::ShiftState shift) {
     const ui::ShiftState keys = shift.Keys();
-    return {keys.Has(ui::Shift::Shift), keys.Has(ui::Shift::Alt), keys.Has(ui::Shift::Ctrl)};
+    return {keys.Has(ui::Shift::Shift), keys.Has(ui::Shift::Alt), keys.Has(ui::Shift::Ctrl),
+            keys.Has(ui::Shift::Super)};
 }
 }  // namespace
 
@@ -41,6 +42,8 @@ void TFGlowny::PauseBeforeNextLevel(std::int32_t milliseconds) {
 }
 
 void TFGlowny::FormKeyDown(std::uint16_t& key, ui::ShiftState shift) {
+    // The banner of a solve stays over the board until the next key; the key then does what it always does.
+    PWynik.Hide();
     const core::KeyDecision decision = core::MapKey(key, ModifiersOf(shift), KeyContextNow());
     if (decision.action == core::KeyAction::RecordsViewKey) {
         RecordsViewKeyDown(key);

@@ -47,6 +47,7 @@ void TFGlowny::ImTloClick() {
 }
 
 void TFGlowny::ImTloMouseDown(int x, int y) {
+    PWynik.Hide();  // and until the next click
     if (game_.replay.running) {
         core::StopReplay(game_);  // a click stops a replay and does nothing else
         return;

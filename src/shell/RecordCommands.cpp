@@ -32,7 +32,8 @@ void TFGlowny::LoadRecords() {
             MessageBox(text::TextId::ClassicErrorTitle, error.Message());
         }
     }
-    core::ForgetRemovedPlayers(game_);
+    // Nothing is pruned against Players.dat: the results of players who finished a set stay with no
+    // entry there, and a player's results go only when the player is removed.
 }
 
 ui::Rect TFGlowny::BoardAreaRect() const {
@@ -86,8 +87,13 @@ void TFGlowny::RecordsViewKeyDown(std::uint16_t& key) {
         case ui::vk::kReturn:
         case ui::vk::kF3: {
             // Enter plays the chosen solved level (or goes back to the level reached); F3 also replays it.
+            // The hall of fame offers nothing to play: it only closes.
             const std::int32_t level = PRekordy.ChosenLevel();
+            const bool hallOfFame = PRekordy.Content().hallOfFame;
             CloseRecordsView();
+            if (hallOfFame) {
+                break;
+            }
             if (level != game_.state.currentLevel && core::CanRevisit(game_, level)) {
                 core::RevisitLevel(game_, level);
             }

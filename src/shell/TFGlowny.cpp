@@ -9,6 +9,7 @@
 #include "core/Walk.h"
 #include "levels/FolderList.h"
 #include "players/PlayerRegistry.h"
+#include "players/SkinName.h"
 #include "players/StartFile.h"
 #include "render/StatusTexts.h"
 #include "shell/Captions.h"
@@ -173,6 +174,7 @@ void TFGlowny::StartUp() {
         startFileFailure = e.Message();
     }
     skins_.BuildSkinList();
+    skins_.ChooseSkinByName(players::ReadSkinName(game_.folders.UserFolder()));
     skins_.PlaceMainWindow();
     ApplyCaptions(settings.Language, FGlowny, FStatystyka.Form());
     if (startFile == players::StartFileOutcome::Damaged) {

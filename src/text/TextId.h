@@ -73,6 +73,9 @@ enum class TextId : std::uint16_t {
     RecordsNote,
     RecordsKeys,
     NoLevel,
+    HallOfFameTitle,
+    Player,
+    ViewKeys,  // the keys of a records view that offers no play: the hall of fame
 
     // ---- the game's classic messages, Polish whatever the interface language
     ClassicErrorTitle,  // "Błąd": the title of every error box the game shows, our own notices' too

@@ -91,6 +91,9 @@ constexpr std::array<TextRow, kTextCount> kRows{{
      "zamknij",
      "Up/Down: choose   Enter: play a solved level again   F3: replay   Esc: close"},
     {NoLevel, "Brak poziomu w grze", "No level in play"},
+    {HallOfFameTitle, "Galeria mistrz\xF3w", "Hall of fame"},
+    {Player, "Gracz", "Player"},
+    {ViewKeys, "G\xF3ra/D\xF3\xB3: wyb\xF3r   Esc: zamknij", "Up/Down: choose   Esc: close"},
 
     // ---- the game's classic messages. The game has always shown these in Polish, whatever the
     // interface language, so both rows hold the same Polish bytes. Their lines are joined with CR.

@@ -104,5 +104,27 @@ TEST(ScaleTest, CommandLineThenEnvironmentThenScreenSize) {
     EXPECT_EQ(ParseScale("03"), std::nullopt);
 }
 
+// A scale asked for is lowered to the largest at which the face fits; it is never raised.
+TEST(ScaleTest, AScaleTooLargeForTheScreenIsLoweredToOneThatFits) {
+    struct Case {
+        int scale;
+        int width;
+        int height;
+        int expected;
+    };
+    const Case cases[] = {
+        {2, 1024, 768, 1},   // the usual screen holds one face
+        {2, 1600, 1143, 1},  // one row short of twice the face down
+        {2, 1600, 1144, 2},  // exactly twice
+        {4, 2048, 1536, 2},  // twice fits, four does not
+        {1, 3840, 2160, 1},  // a smaller scale asked for stays
+        {3, 640, 480, 1},    // a screen smaller than one face still gets scale 1
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(FitScale(c.scale, c.width, c.height, 800, 572), c.expected)
+            << c.scale << " on " << c.width << "x" << c.height;
+    }
+}
+
 }  // namespace
 }  // namespace bp::app

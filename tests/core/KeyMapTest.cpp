@@ -144,6 +144,7 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyCase{"HAsksForAHint", 'H', kNone, Playing(), {KeyAction::Hint, std::nullopt, true}},
                       KeyCase{"ShiftHIsNoHint", 'H', {true, false, false}, Playing(), {}},
                       KeyCase{"CtrlHIsNoHint", 'H', kCtrl, Playing(), {}},
+                      KeyCase{"SuperHIsNoHint", 'H', {.super = true}, Playing(), {}},
                       KeyCase{"HUnderTheMenuIsNoHint", 'H', kNone, MenuOpen(), {}},
                       KeyCase{
                           "BackspaceInAnEditBox", 8, kNone, {.playAllowed = true, .editingText = true}, {}}),

@@ -284,14 +284,17 @@ TEST_F(Records, RemovingAPlayerRemovesTheirResults) {
     EXPECT_TRUE(game.state.anonymousMode);
 }
 
-TEST_F(Records, FinishingTheSetRemovesThePlayerAndTheirResults) {
+TEST_F(Records, FinishingTheSetRemovesThePlayerButKeepsTheirResults) {
     Register("Ola");
     Play("RR");
     Play("R");
     ASSERT_EQ(OnDisk().size(), 2u);
-    Play("R");  // the last level: the player leaves the registry
+    Play("R");  // the last level: the player leaves the registry, the results stay for the hall of fame
     EXPECT_TRUE(game.registry.players.empty());
-    EXPECT_TRUE(OnDisk().empty());
+    ASSERT_EQ(OnDisk().size(), 3u);
+    for (const players::LevelBest& entry : OnDisk()) {
+        EXPECT_EQ(entry.player, "Ola");
+    }
     ASSERT_EQ(host.summaries.size(), 3u);
     EXPECT_TRUE(host.summaries[2].registered);  // the banner still shows the last solve's result
 }
@@ -324,65 +327,6 @@ TEST_F(Records, AParThatCannotBeTrueIsNotShownOrMet) {
     Register("Ola");
     Play("RR");
     EXPECT_EQ(ParOfSetInPlay(game), (levels::ParTable{{2, levels::Par{1, true}}}));
-}
-
-// Start-up drops the results of players no longer on the list, but only when the list was read whole: a
-// missing, damaged or unreadable Players.dat says nothing about who left.
-TEST_F(Records, StartUpForgetsOnlyAgainstARegistryReadWhole) {
-    struct Case {
-        const char* what;
-        std::function<void()> make;  // Players.dat as start-up finds it (Ala and Ola have results)
-        bool forgets;
-    };
-    const std::string ala = [] {
-        const auto bytes = players::EncodePlayerRecord({"Ala", "Set", 2, 0, 0, 0});
-        return std::string(bytes.begin(), bytes.end());
-    }();
-    const std::vector<Case> cases{
-        {"missing, its copy beside it",
-         [&] {
-             std::filesystem::remove(folder.File("Players.dat"));
-             WriteBytes(folder.File("Players.dat.bak"), ala);
-         },
-         false},
-        {"damaged: Ola's record cut short", [&] { WriteBytes(folder.File("Players.dat"), ala + "\x03Ola"); },
-         false},
-        {"a folder in its place",
-         [&] {
-             std::filesystem::remove(folder.File("Players.dat"));
-             std::filesystem::create_directory(folder.File("Players.dat"));
-         },
-         false},
-        {"whole, without Ola", [&] { WriteBytes(folder.File("Players.dat"), ala); }, true},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        std::filesystem::remove_all(folder.File("Players.dat"));
-        std::filesystem::remove(folder.File("Records.dat.bak"));
-        players::BestResults book;
-        book.filePath = folder.File("Records.dat");
-        players::KeepSolve(book, "Ala", "Set", 1, players::ResultOfLine("RR", 20261215));
-        players::KeepSolve(book, "Ola", "Set", 1, players::ResultOfLine("RR", 20261215));
-        players::SaveBestResults(book);
-        const std::string before = ReadBytes(folder.File("Records.dat"));
-        c.make();
-
-        try {
-            players::LoadPlayers(game.registry);
-        } catch (const players::DataFileError&) {
-        }
-        players::LoadBestResults(game.records);
-        ForgetRemovedPlayers(game);
-        if (c.forgets) {
-            ASSERT_EQ(OnDisk().size(), 1u);
-            EXPECT_EQ(OnDisk()[0].player, "Ala");
-            EXPECT_EQ(ReadBytes(folder.File("Records.dat.bak")), before);
-        } else {
-            EXPECT_EQ(ReadBytes(folder.File("Records.dat")), before);
-            EXPECT_EQ(game.records.entries.size(), 2u);
-        }
-        std::filesystem::remove_all(folder.File("Players.dat"));
-    }
 }
 
 // A hand-edited list may name a player twice: removing one record leaves the results to the other.

@@ -48,7 +48,7 @@ check_clean_start() {  # what
     grep -qiE 'dat|error|damag' "$work/err.txt" && fail "$1: the game reported: $(cat "$work/err.txt")"
     for entry in "$game"/*; do
         case "${entry##*/}" in
-        ballpush | Help | Levels | Skins | Voice | Players.dat | Start.dat | Records.dat) ;;
+        ballpush | Help | Levels | Skins | Voice | Players.dat | Start.dat | Records.dat | Skin.dat) ;;
         *) fail "$1: left in the game folder after the start: ${entry##*/}" ;;
         esac
     done

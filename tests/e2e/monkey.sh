@@ -95,7 +95,7 @@ check_files() {
     for entry in "$game"/*; do
         case "${entry##*/}" in
         ballpush | Help | Levels | Skins | Voice) ;;
-        Players.dat | Start.dat | Records.dat | Players.dat.bak | Start.dat.bak | Records.dat.bak) ;;
+        Players.dat | Start.dat | Records.dat | Players.dat.bak | Start.dat.bak | Records.dat.bak | Skin.dat) ;;
         *) fail "left in the game folder: ${entry##*/}" ;;
         esac
     done

@@ -7,6 +7,7 @@
 
 #include "core/TestSupport.h"
 #include "players/DataFileError.h"
+#include "players/SkinName.h"
 #include "players/StartFile.h"
 
 namespace bp::players {
@@ -166,6 +167,40 @@ TEST(SettingsTest, OnlyPlainFileNamesAreSetNames) {
          std::vector<std::string>{"", ".", "..", "../x", "a/b", "a\\b", "/abs", std::string("a\0b", 3)}) {
         EXPECT_FALSE(IsSafeLevelSetName(bad)) << bad;
     }
+}
+
+// Skin.dat, the chosen skin's name beside Start.dat's number: written whole, read back, and anything that
+// cannot be a skin's name read as none, so that the number stands.
+TEST_F(StartFileTest, TheSkinsNameIsReadBackAndAnythingElseCountsAsNoName) {
+    EXPECT_EQ(ReadSkinName(folder.Folder()), "");  // no file
+    WriteSkinName("Night", folder.Folder());
+    EXPECT_EQ(ReadBytes(folder.File("Skin.dat")), "Night\n");
+    EXPECT_EQ(ReadSkinName(folder.Folder()), "Night");
+
+    struct Case {
+        const char* what;
+        std::string bytes;
+        std::string name;
+    };
+    const Case cases[] = {
+        {"without a line end", "Meadow", "Meadow"},
+        {"a name with spaces and Polish letters", "Z\xB3ota \xBF\xF3\xB3\xE6\n", "Z\xB3ota \xBF\xF3\xB3\xE6"},
+        {"empty", "", ""},
+        {"a line end only", "\n", ""},
+        {"a path", "../Night\n", ""},
+        {"a parent folder", "..\n", ""},
+        {"a control byte", std::string("Ni\0ght\n", 7), ""},
+        {"two lines", "Night\nMeadow\n", ""},
+        {"longer than a file name", std::string(256, 'a'), ""},
+        {"far too long", std::string(100000, 'a'), ""},
+    };
+    for (const Case& c : cases) {
+        WriteBytes(folder.File("Skin.dat"), c.bytes);
+        EXPECT_EQ(ReadSkinName(folder.Folder()), c.name) << c.what;
+    }
+    std::filesystem::remove(folder.File("Skin.dat"));
+    std::filesystem::create_directory(folder.File("Skin.dat"));
+    EXPECT_EQ(ReadSkinName(folder.Folder()), "");  // a folder in its place
 }
 
 }  // namespace
