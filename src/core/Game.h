@@ -7,11 +7,12 @@
 #include <optional>
 #include <string>
 
-#include "core/KernelNames.h"
 #include "core/GameState.h"
 #include "core/Host.h"
+#include "core/KernelNames.h"
 #include "core/Placement.h"
 #include "levels/LevelReader.h"
+#include "levels/Par.h"
 #include "players/BestResults.h"
 #include "players/DataFolders.h"
 #include "players/PlayerRegistry.h"
@@ -68,6 +69,17 @@ struct Game {
         bool stopRequested = false;
     };
     Replay replay;
+
+    // A level played on its own, not read from a set file (a pasted or opened one): the board as it
+    // stands at its start, its title and author for the status bar, and its par when one is known. While
+    // it is set, restarting the level starts this board again; starting a level of a set drops it.
+    struct LooseLevel {
+        Board board;
+        std::string title;
+        std::string author;
+        std::optional<levels::Par> par;
+    };
+    std::optional<LooseLevel> loose;
 };
 
 }  // namespace bp::core
