@@ -18,6 +18,9 @@ using ParTable = std::map<std::int32_t, Par>;  // by level number
 // The par of every well-formed line; a level given twice keeps its first line.
 ParTable ParseParText(std::string_view text);
 
+// The table as the file holds it: one line per level in level order, LF line ends.
+std::string FormatParText(const ParTable& table);
+
 // The file's table, or an empty one when it is missing or cannot be read.
 ParTable ReadParFile(const std::string& path);
 
