@@ -36,6 +36,7 @@ struct Game {
     players::DataFolders folders;
 
     Board board;
+    Board startBoard;  // the level in play as it stood when it was started
     GameState state;
     players::Settings settings;
     levels::LevelSet levelSet;

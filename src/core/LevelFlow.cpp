@@ -77,6 +77,7 @@ namespace {
 // Places the board in play on the board picture, draws it and opens play on an empty journal.
 void OpenPlay(Game& game) {
     const Board& board = game.board;
+    game.startBoard = board;
     game.placement.tileSize = kernel::ChooseTileSize(board.width, board.height);
     game.placement.boardOrigin =
         PlaceBoard(game.placement.tileSize, board.width, board.height, game.boardArea);

@@ -7,13 +7,14 @@
 #include <string>
 #include <string_view>
 
-#include "core/KeyMap.h"
 #include "core/Game.h"
 #include "core/Host.h"
+#include "core/KeyMap.h"
 #include "render/BoardRenderer.h"
 #include "render/TFStatystyka.h"
 #include "render/TileSheets.h"
 #include "shell/GameSound.h"
+#include "shell/LevelTransfer.h"
 #include "shell/PlayAssistant.h"
 #include "shell/RecordsView.h"
 #include "shell/ShownText.h"
@@ -47,6 +48,7 @@ class TFGlowny : public core::Host {
     core::Game& Game() { return game_; }
     SkinLoader& Skins() { return skins_; }
     PlayAssistant& Assistant() { return assistant_; }
+    LevelTransfer& Transfer() { return transfer_; }
 
     // ---- life ----------------------------------------------------------------------------------
     void StartUp();
@@ -121,6 +123,10 @@ class TFGlowny : public core::Host {
     void OpenSettings();
     void ApplySettings();
 
+    // ---- levels in and out (TransferCommands.cpp) -----------------------------------------------
+    // Opens a level file named on the command line or dropped onto the window (path in UTF-8).
+    void OpenLevelFile(const std::string& path);
+
     // ---- best results, redo and replay (RecordCommands.cpp) ------------------------------------
     // Reads Records.dat at start-up, forgetting players no longer registered; a damaged file is reported.
     void LoadRecords();
@@ -149,6 +155,8 @@ class TFGlowny : public core::Host {
     ui::CheckBox& SettingsBox(std::string_view name);
     ui::ListBox* ScrolledList();
     void HideBoardViews();
+    void HideMenuAndPanels();
+    void OpenNewLevelSet(const std::string& name);
     void WireBoardViews();
     // The keys the game added (Ctrl+Z, Ctrl+Y, Ctrl+Shift+Z, F2, F3); the records view's own keys.
     core::KeyContext KeyContextNow() const;
@@ -165,6 +173,7 @@ class TFGlowny : public core::Host {
     render::SkinBitmaps bitmaps_;
     render::BoardRenderer renderer_;
     PlayAssistant assistant_;
+    LevelTransfer transfer_;
     SkinLoader skins_;
     ui::Timer TTop;
     ui::Timer TDown;
