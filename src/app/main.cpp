@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "text/TextTable.h"
 #include "app/CommandLine.h"
 #include "platform/sdl/SdlBackend.h"
 #include "players/DataFolders.h"
@@ -19,6 +18,7 @@
 #include "players/StartFile.h"
 #include "shell/MainWindowDesign.h"
 #include "shell/RunGame.h"
+#include "text/TextTable.h"
 #include "ui/Application.h"
 
 namespace {
@@ -109,7 +109,7 @@ int main(int argc, char** argv) {
         backend->SetScale(ScaleFor(*backend, options));
         bp::ui::Application app(std::move(backend));
         // Without an audio device the game runs silent; the one line saying so goes to standard error.
-        return bp::shell::RunGame(app, folders, std::cerr);
+        return bp::shell::RunGame(app, folders, std::cerr, options.file);
     } catch (const std::exception& e) {
         std::cerr << "ballpush: " << e.what() << '\n';
         return 1;
