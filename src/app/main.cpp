@@ -145,7 +145,7 @@ int main(int argc, char** argv) {
         backend->SetScale(ScaleFor(*backend, options));
         bp::ui::Application app(std::move(backend));
         // Without an audio device the game runs silent; the one line saying so goes to standard error.
-        return bp::shell::RunGame(app, folders, std::cerr);
+        return bp::shell::RunGame(app, folders, std::cerr, options.file);
     } catch (const std::exception& e) {
         std::cerr << "ballpush: " << e.what() << '\n';
         return 1;

@@ -13,6 +13,7 @@
 #include "core/Placement.h"
 #include "levels/LevelReader.h"
 #include "levels/ParFile.h"
+#include "levels/Par.h"
 #include "players/BestResults.h"
 #include "players/DataFolders.h"
 #include "players/PlayerRegistry.h"
@@ -36,6 +37,7 @@ struct Game {
     players::DataFolders folders;
 
     Board board;
+    Board startBoard;  // the level in play as it stood when it was started
     GameState state;
     players::Settings settings;
     levels::LevelSet levelSet;
@@ -77,6 +79,17 @@ struct Game {
         std::int32_t pushesBefore = 0;
     };
     Replay replay;
+
+    // A level played on its own, not read from a set file (a pasted or opened one): the board as it
+    // stands at its start, its title and author for the status bar, and its par when one is known. While
+    // it is set, restarting the level starts this board again; starting a level of a set drops it.
+    struct LooseLevel {
+        Board board;
+        std::string title;
+        std::string author;
+        std::optional<levels::Par> par;
+    };
+    std::optional<LooseLevel> loose;
 };
 
 }  // namespace bp::core

@@ -2,7 +2,8 @@
 // take every key; then the arrows (they belong to the board unless the long menu is open), Esc for a
 // running hint and H for a new one, Enter/Esc for the panels, the Alt shortcuts, Backspace and F1, and
 // last the game's other additions: Ctrl+Z (a second undo key), Ctrl+Y and Ctrl+Shift+Z (redo), F2 (the
-// records view) and F3 (the replay of the best line).
+// records view), F3 (the replay of the best line), and the clipboard: Ctrl+V (paste levels or moves),
+// Ctrl+C (copy the level) and Ctrl+Shift+C (copy moves).
 #include "core/KeyMap.h"
 
 namespace bp::core {
@@ -86,6 +87,15 @@ KeyDecision MapAddedKey(std::uint16_t key, KeyModifiers m, const KeyContext& c) 
     if (key == kF3 && MayPlay(c)) {
         return {KeyAction::Replay, std::nullopt, false};
     }
+    if (onlyCtrl && key == 'V') {
+        return {c.moveInProgress ? KeyAction::None : KeyAction::Paste, std::nullopt, false};
+    }
+    if (onlyCtrl && key == 'C') {
+        return {KeyAction::CopyLevel, std::nullopt, false};
+    }
+    if (ctrlShift && key == 'C') {
+        return {KeyAction::CopyMoves, std::nullopt, false};
+    }
     return {};
 }
 
@@ -135,7 +145,8 @@ bool IsAddedKey(std::uint16_t key, KeyModifiers modifiers) {
     const bool onlyCtrl = modifiers.ctrl && !modifiers.alt && !modifiers.shift;
     const bool ctrlShift = modifiers.ctrl && modifiers.shift && !modifiers.alt;
     return (key == kLetterH && NoModifier(modifiers)) || key == kF2 || key == kF3 ||
-           (onlyCtrl && (key == 'Z' || key == 'Y')) || (ctrlShift && key == 'Z');
+           (onlyCtrl && (key == 'Z' || key == 'Y' || key == 'V' || key == 'C')) ||
+           (ctrlShift && (key == 'Z' || key == 'C'));
 }
 
 }  // namespace bp::core

@@ -52,6 +52,9 @@ enum class KeyAction {
     RecordsViewKey,  // the records view handles the key itself
     CancelHint,      // Esc while a hint is looked for
     Hint,            // H: look for the next push
+    Paste,           // Ctrl+V: levels or a move line from the clipboard
+    CopyLevel,       // Ctrl+C: the level in play, as it stood at its start, as text
+    CopyMoves,       // Ctrl+Shift+C: the best line of the level, or the moves made so far
 };
 
 struct KeyDecision {
@@ -65,7 +68,7 @@ struct KeyDecision {
 KeyDecision MapKey(std::uint16_t key, KeyModifiers modifiers, const KeyContext& context);
 
 // Whether the key is one of the game's additions to the original keys (H, F2, F3, Ctrl+Z, Ctrl+Y,
-// Ctrl+Shift+Z), whatever it would do now.
+// Ctrl+Shift+Z, Ctrl+V, Ctrl+C, Ctrl+Shift+C), whatever it would do now.
 bool IsAddedKey(std::uint16_t key, KeyModifiers modifiers);
 
 }  // namespace bp::core

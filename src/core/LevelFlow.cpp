@@ -14,7 +14,7 @@ namespace bp::core {
 namespace {
 
 bool RegisteredPlay(const Game& game) {
-    return !game.state.anonymousMode && game.registry.HasCurrentPlayer();
+    return !game.state.anonymousMode && !game.loose && game.registry.HasCurrentPlayer();
 }
 
 void StoreProgress(Game& game, players::PlayerRecord& record, std::int32_t balls) {
@@ -104,20 +104,12 @@ void RequireSafeLevelSetName(const players::Settings& settings) {
     }
 }
 
-void StartLevel(Game& game, bool readHeader) {
-    if (readHeader) {
-        game.revisit.reset();  // a set newly taken up: whoever plays it starts from their own place
-    }
-    const players::Settings& settings = game.settings;
-    RequireSafeLevelSetName(settings);
-    const levels::LoadOutcome outcome =
-        levels::LoadLevel(game.setFileCache, settings.LevelSetPath(), game.state.currentLevel, readHeader,
-                          {game.board, game.levelSet, game.state.levelCount});
-    ++game.levelStarts;
-    if (outcome != levels::LoadOutcome::Ignored) {
-        game.host.ShowLevelInfo();
-    }
+namespace {
+
+// Places the board in play on the board picture, draws it and opens play on an empty journal.
+void OpenPlay(Game& game) {
     const Board& board = game.board;
+    game.startBoard = board;
     game.placement.tileSize = kernel::ChooseTileSize(board.width, board.height);
     game.placement.boardOrigin =
         PlaceBoard(game.placement.tileSize, board.width, board.height, game.boardArea);
@@ -127,6 +119,36 @@ void StartLevel(Game& game, bool readHeader) {
     game.state.hintsUsed = 0;
     game.state.levelLoaded = true;
     game.state.playAllowed = true;
+}
+
+}  // namespace
+
+void StartSetLevel(Game& game, bool readHeader) {
+    if (readHeader) {
+        game.revisit.reset();  // a set newly taken up: whoever plays it starts from their own place
+    }
+    const players::Settings& settings = game.settings;
+    RequireSafeLevelSetName(settings);
+    const levels::LoadOutcome outcome =
+        levels::LoadLevel(game.setFileCache, settings.LevelSetPath(), game.state.currentLevel, readHeader,
+                          {game.board, game.levelSet, game.state.levelCount});
+    game.loose.reset();  // only once the set's level is read: a failed read leaves play as it was
+    ++game.levelStarts;
+    if (outcome != levels::LoadOutcome::Ignored) {
+        game.host.ShowLevelInfo();
+    }
+    OpenPlay(game);
+}
+
+void StartLevel(Game& game, bool readHeader) {
+    if (readHeader || !game.loose) {
+        StartSetLevel(game, readHeader);
+        return;
+    }
+    game.board = game.loose->board;
+    ++game.levelStarts;
+    game.host.ShowLevelInfo();
+    OpenPlay(game);
 }
 
 void CompleteLevel(Game& game) {

@@ -58,10 +58,15 @@ SolveSummary RecordSolve(Game& game) {
     const players::SolveResult result =
         players::ResultOfLine(SolvedLine(game.state), game.Today ? game.Today() : LocalDate());
     SolveSummary summary;
-    summary.level = game.state.currentLevel;
     summary.moves = result.moves;
     summary.pushes = result.pushes;
     summary.hints = game.state.hintsUsed;
+    if (game.loose) {
+        summary.level = 1;  // a level on its own: the status bar calls it level 1 of 1
+        summary.par = game.loose->par;
+        return summary;  // it belongs to no set, so no record can name it
+    }
+    summary.level = game.state.currentLevel;
     const levels::ParTable par = ParOfSetInPlay(game);
     if (const auto found = par.find(summary.level);
         found != par.end() && !levels::ContradictedBy(found->second, summary.pushes)) {

@@ -44,6 +44,15 @@ std::optional<std::pair<std::int32_t, Par>> ParLine(std::string_view line) {
 
 }  // namespace
 
+std::string FormatParText(const ParTable& table) {
+    std::string text;
+    for (const auto& [level, par] : table) {
+        text +=
+            std::to_string(level) + ' ' + std::to_string(par.pushes) + (par.proven ? " proven\n" : " best\n");
+    }
+    return text;
+}
+
 ParTable ParseParText(std::string_view text) {
     ParTable table;
     while (!text.empty()) {

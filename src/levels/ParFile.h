@@ -28,6 +28,9 @@ using ParCache = files::StampedCache<ParTable>;
 // The par of every well-formed line; a level given twice keeps its first line.
 ParTable ParseParText(std::string_view text);
 
+// The table as the file holds it: one line per level in level order, LF line ends.
+std::string FormatParText(const ParTable& table);
+
 // The file's table, or an empty one when it is missing or cannot be read (not an ordinary file, too
 // large). With a cache the file is read only when it changed since the last read.
 ParTable ReadParFile(const std::string& path);

@@ -116,6 +116,15 @@ void TFGlowny::RunKeyAction(const core::KeyDecision& decision) {
         case core::KeyAction::Replay:
             core::ReplayBest(game_);
             break;
+        case core::KeyAction::Paste:
+            transfer_.Paste();
+            break;
+        case core::KeyAction::CopyLevel:
+            transfer_.CopyLevel();
+            break;
+        case core::KeyAction::CopyMoves:
+            transfer_.CopyMoves();
+            break;
     }
 }
 

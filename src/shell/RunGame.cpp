@@ -34,6 +34,15 @@ int RunWindow(ui::Application& app, TFGlowny& window, const std::function<void()
     return window.ProgressLost() ? kExitProgressLost : 0;
 }
 
+// A file named on the command line is opened as a drop onto the started window would be.
+void OpenGivenFile(ui::Application& app, TFGlowny& window, const std::string& path) {
+    try {
+        window.OpenLevelFile(path);
+    } catch (const std::exception& e) {
+        app.ShowException(e);
+    }
+}
+
 }  // namespace
 
 int RunGame(ui::Application& app, const players::DataFolders& folders, GameSound& sound) {
@@ -50,8 +59,21 @@ int RunGame(ui::Application& app, const players::DataFolders& folders, sound::Au
 }
 
 int RunGame(ui::Application& app, const players::DataFolders& folders, std::ostream& log) {
+    return RunGame(app, folders, log, std::string());
+}
+
+int RunGame(ui::Application& app, const players::DataFolders& folders, std::ostream& log,
+            const std::string& levelFile) {
     sound::MixerAudio audio(log);
-    return RunGame(app, folders, audio, [&audio] { audio.Open(); });
+    MixerGameSound sound(app, audio, folders);
+    TFGlowny window(app, folders, sound);
+    sound.AttachWindow(window.Form(), window.Game().settings);
+    return RunWindow(app, window, [&] {
+        audio.Open();
+        if (!levelFile.empty()) {
+            OpenGivenFile(app, window, levelFile);
+        }
+    });
 }
 
 int RunGame(ui::Application& app, const std::string& programFolder, GameSound& sound) {

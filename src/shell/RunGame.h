@@ -34,5 +34,8 @@ int RunGame(ui::Application& app, const players::DataFolders& folders, GameSound
 int RunGame(ui::Application& app, const players::DataFolders& folders, sound::Audio& audio,
             const std::function<void()>& openAudio);
 int RunGame(ui::Application& app, const players::DataFolders& folders, std::ostream& log);
+// The same, opening a level file (UTF-8 path; none when empty) once the window is up, as a paste.
+int RunGame(ui::Application& app, const players::DataFolders& folders, std::ostream& log,
+            const std::string& levelFile);
 
 }  // namespace bp::shell

@@ -42,6 +42,9 @@ TFGlowny::TFGlowny(ui::Application& app, players::DataFolders folders, GameSound
       game_(*this, std::move(folders)),
       renderer_(FGlowny.Find<ui::Image>("ImTlo"), game_, bitmaps_),
       assistant_(app, game_, FGlowny.Find<ui::Image>("ImTlo"), renderer_),
+      transfer_(
+          app, game_, [this] { HideMenuAndPanels(); },
+          [this](const std::string& name) { OpenNewLevelSet(name); }),
       skins_(app, FGlowny, FStatystyka.Form(), bitmaps_, game_),
       TTop(app, "TTop"),
       TDown(app, "TDown"),
@@ -99,12 +102,14 @@ TFGlowny::~TFGlowny() {
     app_.DescribeException = nullptr;
     FGlowny.OnShow = nullptr;
     FGlowny.OnClose = nullptr;
+    FGlowny.OnFileDrop = nullptr;
 }
 
 void TFGlowny::WireEvents() {
     FGlowny.OnShow = [this] { StartUp(); };
     FGlowny.OnClose = [this] { ShutDown(); };
     FGlowny.OnKeyDown = [this](std::uint16_t& key, ui::ShiftState shift) { FormKeyDown(key, shift); };
+    FGlowny.OnFileDrop = [this](const std::string& path) { OpenLevelFile(path); };
 
     const auto toggle = [this] { LMenuKlikClick(); };
     LMenuKlik.OnClick = toggle;

@@ -14,6 +14,7 @@
 #include "render/TFStatystyka.h"
 #include "render/TileSheets.h"
 #include "shell/GameSound.h"
+#include "shell/LevelTransfer.h"
 #include "shell/PlayAssistant.h"
 #include "shell/RecordsView.h"
 #include "shell/ShownText.h"
@@ -47,6 +48,7 @@ class TFGlowny : public core::Host {
     core::Game& Game() { return game_; }
     SkinLoader& Skins() { return skins_; }
     PlayAssistant& Assistant() { return assistant_; }
+    LevelTransfer& Transfer() { return transfer_; }
 
     // ---- life ----------------------------------------------------------------------------------
     void StartUp();
@@ -128,6 +130,10 @@ class TFGlowny : public core::Host {
     void OpenSettings();
     void ApplySettings();
 
+    // ---- levels in and out (TransferCommands.cpp) -----------------------------------------------
+    // Opens a level file named on the command line or dropped onto the window (path in UTF-8).
+    void OpenLevelFile(const std::string& path);
+
     // ---- best results, redo and replay (RecordCommands.cpp) ------------------------------------
     // Reads Records.dat at start-up, forgetting players no longer registered; a damaged file is reported.
     void LoadRecords();
@@ -156,6 +162,8 @@ class TFGlowny : public core::Host {
     ui::CheckBox& SettingsBox(std::string_view name);
     ui::ListBox* ScrolledList();
     void HideBoardViews();
+    void HideMenuAndPanels();
+    void OpenNewLevelSet(const std::string& name);
     void WireBoardViews();
     // The keys the game added (Ctrl+Z, Ctrl+Y, Ctrl+Shift+Z, F2, F3); the records view's own keys.
     core::KeyContext KeyContextNow() const;
@@ -173,6 +181,7 @@ class TFGlowny : public core::Host {
     bool progressLost_ = false;
     render::BoardRenderer renderer_;
     PlayAssistant assistant_;
+    LevelTransfer transfer_;
     SkinLoader skins_;
     ui::Timer TTop;
     ui::Timer TDown;

@@ -173,6 +173,42 @@ enum class TextId : std::uint16_t {
     SettingsNotKept,
     HintLevelHasNoSolution,
 
+    // ---- levels brought in and out: the clipboard, files and move lines
+    TransferTitle,  // the title of the boxes that say how a paste, a copy or an opened file went
+    ClipboardNoText,
+    ClipboardRefused,
+    NothingToCopy,
+    NoLevelToCopy,
+    CopiedLevelTitle,
+    TransferBusy,
+    MoveLineTitle,
+    MoveLineSolves,
+    MoveLineDoesNotFit,
+    MoveLineDoesNotSolve,
+    MoveLineNoLevel,
+    LevelTextWhereLevel,
+    LevelTextWhereTitledLevel,
+    LevelTextWhereLine,
+    LevelTextWhereColumn,
+    LevelTextTooLarge,
+    LevelTextTooManyLevels,
+    LevelTextNoLevel,
+    LevelTextBadCharacter,
+    LevelTextTab,
+    LevelTextBadByte,
+    LevelTextCountWithoutCell,
+    LevelTextCountOutOfRange,
+    LevelTextTooWide,
+    LevelTextTooTall,
+    LevelTextNoKeeper,
+    LevelTextSecondKeeper,
+    LevelTextKeeperOutside,
+    LevelTextOpenToEdge,
+    LevelTextBallOutside,
+    LevelTextHoleOutside,
+    LevelTextFewerHoles,
+    LevelTextMoreHoles,
+
     Count  // not a text: the number of them
 };
 

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -34,8 +35,9 @@ enum class EventType : std::uint8_t {
     CloseRequest,  // the window manager's close, or SIGTERM/SIGINT (window may be kNoWindow)
     FocusGained,   // the window got the keyboard focus
     FocusLost,
-    Expose,  // the window's contents were lost and must be presented again whole
-    User,    // posted by PostUserEvent; code carries its number
+    Expose,    // the window's contents were lost and must be presented again whole
+    FileDrop,  // a file was dropped onto the window; text holds its path (UTF-8)
+    User,      // posted by PostUserEvent; code carries its number
 };
 
 // One input event. Coordinates are in the window's client pixels.
@@ -103,6 +105,10 @@ class Backend {
     // away); nothing can be drawn or asked after that, so it returns the process's exit code and the
     // back end ends the process with it at once. A back end that cannot lose its display ignores it.
     virtual void OnDisplayLost(std::function<int()> lastWords) { static_cast<void>(lastWords); }
+    // The desktop's clipboard as UTF-8 text: nothing when it holds no text or cannot be read.
+    virtual std::optional<std::string> ClipboardText() = 0;
+    // Puts UTF-8 text on the clipboard; false when the desktop refused it.
+    virtual bool SetClipboardText(std::string_view utf8) = 0;
 };
 
 }  // namespace bp::ui

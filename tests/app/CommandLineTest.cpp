@@ -54,7 +54,9 @@ TEST(CommandLineTest, WrongArgumentsAreRefusedWithTheirReason) {
         {{"--fullscreen"}, "unknown option \"--fullscreen\""},
         {{"--help=yes"}, "unknown option"},
         {{"-x"}, "unknown option"},
-        {{"level.slc"}, "unexpected argument \"level.slc\""},
+        {{"level.slc", "other.slc"}, "unexpected argument \"other.slc\""},
+        {{"--", "a.txt", "b.txt"}, "unexpected argument \"b.txt\""},
+        {{""}, "empty file name"},
     };
     for (const Case& c : cases) {
         try {
@@ -67,9 +69,22 @@ TEST(CommandLineTest, WrongArgumentsAreRefusedWithTheirReason) {
     }
 }
 
+TEST(CommandLineTest, OneArgumentThatIsNoOptionNamesTheFileToOpen) {
+    const std::pair<std::vector<std::string>, std::string> cases[] = {
+        {{"level.slc"}, "level.slc"},
+        {{"--scale", "2", "levels.txt", "--data-dir", "d"}, "levels.txt"},
+        {{"--", "-odd name.txt"}, "-odd name.txt"},
+        {{"--scale=2"}, ""},
+    };
+    for (const auto& [args, file] : cases) {
+        EXPECT_EQ(ParseCommandLine(args).file, file) << ::testing::PrintToString(args);
+    }
+}
+
 TEST(CommandLineTest, UsageNamesEveryOption) {
     const std::string usage = UsageText();
-    for (const char* option : {"--help", "--version", "--scale N", "--data-dir DIR", "BALLPUSH_SCALE"}) {
+    for (const char* option :
+         {"--help", "--version", "--scale N", "--data-dir DIR", "BALLPUSH_SCALE", "FILE"}) {
         EXPECT_NE(usage.find(option), std::string::npos) << option;
     }
 }

@@ -104,6 +104,24 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"F3UnderTheSettings", 114, kNone, {.settingsVisible = true, .playAllowed = true}, {}}),
     [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
+// The clipboard keys: like the other added keys none acts under the menu or a panel; a paste waits for a
+// running move, copying never has to.
+INSTANTIATE_TEST_SUITE_P(
+    ClipboardKeys, KeyTable,
+    ::testing::Values(
+        KeyCase{"CtrlV", 'V', kCtrl, Playing(), {KeyAction::Paste, std::nullopt, false}},
+        KeyCase{"CtrlVWithPlayClosed", 'V', kCtrl, {}, {KeyAction::Paste, std::nullopt, false}},
+        KeyCase{"CtrlVWhileBusy", 'V', kCtrl, Busy(), {}},
+        KeyCase{"CtrlVUnderTheMenu", 'V', kCtrl, MenuOpen(), {}},
+        KeyCase{"CtrlShiftV", 'V', kCtrlShift, Playing(), {}},
+        KeyCase{"CtrlC", 'C', kCtrl, Playing(), {KeyAction::CopyLevel, std::nullopt, false}},
+        KeyCase{"CtrlCWhileBusy", 'C', kCtrl, Busy(), {KeyAction::CopyLevel, std::nullopt, false}},
+        KeyCase{"CtrlShiftC", 'C', kCtrlShift, Playing(), {KeyAction::CopyMoves, std::nullopt, false}},
+        KeyCase{"CtrlAltC", 'C', {false, true, true}, Playing(), {}},
+        KeyCase{"PlainC", 'C', kNone, Playing(), {}},
+        KeyCase{"CtrlCUnderTheSettings", 'C', kCtrl, {.settingsVisible = true, .playAllowed = true}, {}}),
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
+
 // What runs over the board takes the keys first: a replay stops at any key, the records view takes every
 // key unless the menu lies over it, Esc cancels a running hint, H alone asks for one, and Backspace
 // belongs to a focused edit box.
@@ -114,9 +132,12 @@ INSTANTIATE_TEST_SUITE_P(
                               kNone,
                               {.playAllowed = true, .replayRunning = true},
                               {KeyAction::StopReplay, std::nullopt, true}},
-                      KeyCase{"AltXDuringAReplayQuits", 'X', kAlt, {.playAllowed = true, .replayRunning = true},
-                {KeyAction::Quit, std::nullopt, true}},
-        KeyCase{"ArrowStopsAReplay",
+                      KeyCase{"AltXDuringAReplayQuits",
+                              'X',
+                              kAlt,
+                              {.playAllowed = true, .replayRunning = true},
+                              {KeyAction::Quit, std::nullopt, true}},
+                      KeyCase{"ArrowStopsAReplay",
                               37,
                               kNone,
                               {.playAllowed = true, .replayRunning = true},

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <exception>
+#include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -284,6 +286,16 @@ bool SdlBackend::Translate(const SDL_Event& in, ui::Event& out) {
                 out.shift = out.shift | ui::Shift::Double;
             return true;
         }
+        case SDL_DROPFILE: {
+            // SDL hands the path over in memory of its own, which is ours to free whatever happens.
+            std::unique_ptr<char, decltype(&SDL_free)> path(in.drop.file, &SDL_free);
+            if (path == nullptr || Find(in.drop.windowID) == nullptr)
+                return false;
+            out.type = ui::EventType::FileDrop;
+            out.window = in.drop.windowID;
+            out.text = path.get();
+            return true;
+        }
         case SDL_MOUSEMOTION: {
             const SDL_MouseMotionEvent& m = in.motion;
             if (Find(m.windowID) == nullptr)
@@ -422,6 +434,21 @@ void SdlBackend::OpenDocument(std::string_view path) {
     } catch (const ui::Error&) {
         // Without an opener the page simply does not appear; the game goes on.
     }
+}
+
+std::optional<std::string> SdlBackend::ClipboardText() {
+    if (SDL_HasClipboardText() != SDL_TRUE)
+        return std::nullopt;
+    // SDL answers an empty text when it fails; the memory is ours to free either way.
+    std::unique_ptr<char, decltype(&SDL_free)> text(SDL_GetClipboardText(), &SDL_free);
+    if (text == nullptr)
+        return std::nullopt;
+    return std::string(text.get());
+}
+
+bool SdlBackend::SetClipboardText(std::string_view utf8) {
+    const std::string copy(utf8);  // SDL wants a terminated string
+    return SDL_SetClipboardText(copy.c_str()) == 0;
 }
 
 std::string ProgramFolder() {
