@@ -18,6 +18,7 @@ ALLOWED = {
     "core": {"players", "levels", "kernel", "text"},
     "solver": {"kernel"},
     "assist": {"solver", "kernel"},
+    "generator": {"solver", "levels", "kernel", "text"},
     "ui": set(),
     "platform/headless": {"ui"},
     "platform/sdl": {"ui"},

@@ -9,7 +9,7 @@
 #include "levels/LevelReader.h"
 #include "solver/PushGraph.h"
 
-namespace bp::leveltools {
+namespace bp::generator {
 
 using namespace bp::solver;
 
@@ -40,4 +40,4 @@ bool BallOnePushFromHole(const PushGraph& graph);
 // (1 for the same room).
 double RoomLikeness(const Puzzle& a, const Puzzle& b);
 
-}  // namespace bp::leveltools
+}  // namespace bp::generator

@@ -5,9 +5,9 @@
 
 #include <cstddef>
 
-#include "tools/levels/PositionSpace.h"
+#include "generator/PositionSpace.h"
 
-namespace bp::leveltools {
+namespace bp::generator {
 
 enum class SerialAnswer {
     Serial,     // some order of whole ball runs reaches the fewest pushes
@@ -18,4 +18,4 @@ enum class SerialAnswer {
 SerialAnswer CheckSerial(const PushGraph& graph, const Position& start, int fewestPushes,
                          std::size_t maxNodes);
 
-}  // namespace bp::leveltools
+}  // namespace bp::generator

@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "levels/LevelReader.h"
-#include "tools/levels/HiddenTraps.h"
-#include "tools/levels/ReachableShare.h"
-#include "tools/levels/RoomFeatures.h"
-#include "tools/levels/SerialCheck.h"
+#include "generator/HiddenTraps.h"
+#include "generator/ReachableShare.h"
+#include "generator/RoomFeatures.h"
+#include "generator/SerialCheck.h"
 
-namespace bp::leveltools {
+namespace bp::generator {
 
 struct QualityLimits {
     std::size_t reachablePositions = 1'500'000;  // budget of the forgiveness count
@@ -64,4 +64,4 @@ bool NearCopies(const levels::LevelRows& a, const LevelQuality& qa, const levels
 // Spearman's rank correlation of the level numbers and the efforts.
 double RankCorrelation(const std::vector<double>& values);
 
-}  // namespace bp::leveltools
+}  // namespace bp::generator

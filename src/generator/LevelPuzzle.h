@@ -9,7 +9,7 @@
 #include "levels/LevelReader.h"
 #include "levels/LevelSetError.h"
 
-namespace bp::leveltools {
+namespace bp::generator {
 
 // The tools work on the solver's model throughout.
 using namespace bp::solver;
@@ -24,4 +24,4 @@ Puzzle PuzzleFromLevel(const levels::LevelRows& level);
 // marks wall cells (everything neither floor nor wall is written as a space).
 levels::LevelRows LevelFromPuzzle(const Puzzle& puzzle, const std::vector<std::uint8_t>& wall);
 
-}  // namespace bp::leveltools
+}  // namespace bp::generator

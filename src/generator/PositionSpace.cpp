@@ -1,11 +1,11 @@
 // Pushes on offer and the positions they lead to.
-#include "tools/levels/PositionSpace.h"
+#include "generator/PositionSpace.h"
 
 #include <algorithm>
 
 #include "solver/Deadlocks.h"
 
-namespace bp::leveltools {
+namespace bp::generator {
 
 PositionSpace::PositionSpace(const PushGraph& graph)
     : graph_(graph), ball_(kCellCount, 0), mark_(kCellCount, 0) {}
@@ -66,4 +66,4 @@ bool PositionSpace::Freezes(const Position& after, int movedBall) {
                                 movedBall);
 }
 
-}  // namespace bp::leveltools
+}  // namespace bp::generator

@@ -1,5 +1,5 @@
 // Following the line push by push, and proving each other push on offer a dead end or not.
-#include "tools/levels/HiddenTraps.h"
+#include "generator/HiddenTraps.h"
 
 #include <algorithm>
 #include <map>
@@ -7,7 +7,7 @@
 
 #include "solver/Solver.h"
 
-namespace bp::leveltools {
+namespace bp::generator {
 namespace {
 
 // The positions the line passes through just before each of its pushes, with the ball it pushes.
@@ -93,4 +93,4 @@ TrapCount CountHiddenTraps(PositionSpace& space, const Position& start, const st
     return count;
 }
 
-}  // namespace bp::leveltools
+}  // namespace bp::generator

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "tools/levels/PositionSpace.h"
+#include "generator/PositionSpace.h"
 
-namespace bp::leveltools {
+namespace bp::generator {
 
 struct TrapCount {
     int traps = 0;                 // distinct trap pushes met along the line
@@ -22,4 +22,4 @@ struct TrapCount {
 TrapCount CountHiddenTraps(PositionSpace& space, const Position& start, const std::string& lurd,
                            std::size_t solverStates);
 
-}  // namespace bp::leveltools
+}  // namespace bp::generator

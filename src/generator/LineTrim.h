@@ -8,7 +8,7 @@
 
 #include "levels/LevelReader.h"
 
-namespace bp::leveltools {
+namespace bp::generator {
 
 // The level with only the floor within one cell (eight ways round; two or
 // three when one is not enough) of a cell the keeper or a ball uses in
@@ -19,4 +19,4 @@ namespace bp::leveltools {
 // both.
 std::optional<levels::LevelRows> TrimToLine(const levels::LevelRows& level, const std::string& lurd);
 
-}  // namespace bp::leveltools
+}  // namespace bp::generator

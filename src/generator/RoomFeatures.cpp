@@ -1,5 +1,5 @@
 // Room and line features for the quality report and the generator's gates.
-#include "tools/levels/RoomFeatures.h"
+#include "generator/RoomFeatures.h"
 
 #include <algorithm>
 #include <array>
@@ -9,7 +9,7 @@
 #include "kernel/Board.h"
 #include "solver/PushRules.h"
 
-namespace bp::leveltools {
+namespace bp::generator {
 namespace {
 
 using Cells = std::vector<std::pair<int, int>>;
@@ -240,4 +240,4 @@ double RoomLikeness(const Puzzle& a, const Puzzle& b) {
     return best;
 }
 
-}  // namespace bp::leveltools
+}  // namespace bp::generator

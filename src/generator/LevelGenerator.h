@@ -8,10 +8,10 @@
 #include <string>
 
 #include "levels/LevelReader.h"
-#include "tools/levels/HoleLayouts.h"
-#include "tools/levels/RoomBuilder.h"
+#include "generator/HoleLayouts.h"
+#include "generator/RoomBuilder.h"
 
-namespace bp::leveltools {
+namespace bp::generator {
 
 struct LevelRecipe {
     RoomShape shape;
@@ -52,4 +52,4 @@ struct DesignedLevel {
 
 std::optional<DesignedLevel> DesignLevel(const LevelRecipe& recipe, std::uint64_t seed);
 
-}  // namespace bp::leveltools
+}  // namespace bp::generator

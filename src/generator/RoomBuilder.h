@@ -8,10 +8,10 @@
 #include <optional>
 #include <vector>
 
-#include "tools/levels/LevelPuzzle.h"
-#include "tools/levels/Random.h"
+#include "generator/LevelPuzzle.h"
+#include "generator/Random.h"
 
-namespace bp::leveltools {
+namespace bp::generator {
 
 struct RoomShape {
     int width = 0;  // the level's size, outline included
@@ -53,4 +53,4 @@ int CropRoom(Room& room);
 // outside between walls.
 bool TidyOutline(const Room& room);
 
-}  // namespace bp::leveltools
+}  // namespace bp::generator

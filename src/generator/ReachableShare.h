@@ -5,9 +5,9 @@
 
 #include <cstddef>
 
-#include "tools/levels/PositionSpace.h"
+#include "generator/PositionSpace.h"
 
-namespace bp::leveltools {
+namespace bp::generator {
 
 struct SolvableShare {
     std::size_t reachable = 0;  // positions reached
@@ -23,4 +23,4 @@ struct SolvableShare {
 // ones along the pushes found: a position is solvable exactly when a solved one lies after it.
 SolvableShare CountSolvableShare(PositionSpace& space, const Position& start, std::size_t maxPositions);
 
-}  // namespace bp::leveltools
+}  // namespace bp::generator

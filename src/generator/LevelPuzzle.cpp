@@ -1,13 +1,13 @@
 // Turning level rows into the tools' puzzle model and back, through the game's reader and the kernel's
 // text grid.
-#include "tools/levels/LevelPuzzle.h"
+#include "generator/LevelPuzzle.h"
 
 #include <algorithm>
 
 #include "kernel/TextGrid.h"
 #include "solver/BoardPuzzle.h"
 
-namespace bp::leveltools {
+namespace bp::generator {
 
 Puzzle PuzzleFromLevel(const levels::LevelRows& level) {
     return PuzzleOf(levels::PlaceLevelRows(level, "(level)", 1));
@@ -38,4 +38,4 @@ levels::LevelRows LevelFromPuzzle(const Puzzle& puzzle, const std::vector<std::u
     return {puzzle.width, puzzle.height, kernel::RowsOf(board)};
 }
 
-}  // namespace bp::leveltools
+}  // namespace bp::generator

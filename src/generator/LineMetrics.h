@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "tools/levels/ReverseSearch.h"
+#include "generator/ReverseSearch.h"
 
-namespace bp::leveltools {
+namespace bp::generator {
 
 struct LineMetrics {
     int pushes = 0;
@@ -30,4 +30,4 @@ LineMetrics MeasureLurd(const Puzzle& puzzle, const std::string& lurd);
 // Share of the floor from which a lone ball can reach no hole.
 double DeadFloorShare(const PushGraph& graph);
 
-}  // namespace bp::leveltools
+}  // namespace bp::generator

@@ -1,12 +1,12 @@
 // Room layouts for the level generator, laid from hand-drawn pieces.
-#include "tools/levels/RoomBuilder.h"
+#include "generator/RoomBuilder.h"
 #include "kernel/TileSize.h"
 
 #include <algorithm>
 #include <array>
 #include <string_view>
 
-namespace bp::leveltools {
+namespace bp::generator {
 namespace {
 
 using Grid = std::vector<std::uint8_t>;
@@ -340,4 +340,4 @@ int TrimFloor(Room& room, const std::vector<std::uint8_t>& useless, std::vector<
     return removed;
 }
 
-}  // namespace bp::leveltools
+}  // namespace bp::generator

@@ -1,5 +1,5 @@
 // Measuring one level and checking the gates of a level and of a set.
-#include "tools/levels/LevelQuality.h"
+#include "generator/LevelQuality.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,10 +8,10 @@
 
 #include "solver/Matching.h"
 #include "solver/Solver.h"
-#include "tools/levels/LevelPuzzle.h"
-#include "tools/levels/LineMetrics.h"
+#include "generator/LevelPuzzle.h"
+#include "generator/LineMetrics.h"
 
-namespace bp::leveltools {
+namespace bp::generator {
 namespace {
 
 constexpr double kMinDepth = 1.30;
@@ -201,4 +201,4 @@ std::vector<std::string> SetGateFailures(const std::vector<levels::LevelRows>& l
     return failed;
 }
 
-}  // namespace bp::leveltools
+}  // namespace bp::generator

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-namespace bp::leveltools {
+namespace bp::generator {
 
 class Random {
   public:
@@ -28,4 +28,4 @@ class Random {
     std::uint64_t state_;
 };
 
-}  // namespace bp::leveltools
+}  // namespace bp::generator

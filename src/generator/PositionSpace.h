@@ -8,7 +8,7 @@
 
 #include "solver/PushGraph.h"
 
-namespace bp::leveltools {
+namespace bp::generator {
 
 using namespace bp::solver;
 
@@ -52,4 +52,4 @@ class PositionSpace {
     std::vector<OfferedPush> offered_;
 };
 
-}  // namespace bp::leveltools
+}  // namespace bp::generator

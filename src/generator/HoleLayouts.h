@@ -5,10 +5,10 @@
 
 #include <vector>
 
-#include "tools/levels/Random.h"
-#include "tools/levels/RoomBuilder.h"
+#include "generator/Random.h"
+#include "generator/RoomBuilder.h"
 
-namespace bp::leveltools {
+namespace bp::generator {
 
 enum class HoleLayout { Cluster, Scattered, AlongWalls, StoreRoom };
 
@@ -18,4 +18,4 @@ std::vector<int> PlaceHoles(const Room& room, int count, HoleLayout layout, Rand
 // A layout drawn at random, then placed.
 std::vector<int> PlaceHoles(const Room& room, int count, Random& random);
 
-}  // namespace bp::leveltools
+}  // namespace bp::generator

@@ -1,5 +1,5 @@
 // Forward over every reachable position, then backward from the solved ones.
-#include "tools/levels/ReachableShare.h"
+#include "generator/ReachableShare.h"
 
 #include <algorithm>
 #include <utility>
@@ -7,7 +7,7 @@
 
 #include "solver/StateTable.h"
 
-namespace bp::leveltools {
+namespace bp::generator {
 
 SolvableShare CountSolvableShare(PositionSpace& space, const Position& start, std::size_t maxPositions) {
     const std::size_t width = start.balls.size() + 1;
@@ -78,4 +78,4 @@ SolvableShare CountSolvableShare(PositionSpace& space, const Position& start, st
     return share;
 }
 
-}  // namespace bp::leveltools
+}  // namespace bp::generator

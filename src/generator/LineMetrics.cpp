@@ -1,11 +1,11 @@
 // Measuring solution lines and rooms for the generator and its report.
-#include "tools/levels/LineMetrics.h"
+#include "generator/LineMetrics.h"
 
 #include <algorithm>
 #include <cctype>
 #include <set>
 
-namespace bp::leveltools {
+namespace bp::generator {
 namespace {
 
 // Follows which ball is which while pushes move them.
@@ -80,4 +80,4 @@ double DeadFloorShare(const PushGraph& graph) {
     return static_cast<double>(dead) / static_cast<double>(floor.size());
 }
 
-}  // namespace bp::leveltools
+}  // namespace bp::generator

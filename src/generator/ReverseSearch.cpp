@@ -1,12 +1,12 @@
 // Breadth-first pulling from the solved position, for the level generator.
-#include "tools/levels/ReverseSearch.h"
+#include "generator/ReverseSearch.h"
 
 #include <algorithm>
 
 #include "solver/Matching.h"
 #include "solver/StateTable.h"
 
-namespace bp::leveltools {
+namespace bp::generator {
 namespace {
 
 class PullSearch {
@@ -222,4 +222,4 @@ BackwardSearchResult FindStarts(const PushGraph& graph, std::size_t maxPositions
     return result;
 }
 
-}  // namespace bp::leveltools
+}  // namespace bp::generator

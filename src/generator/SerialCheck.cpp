@@ -1,7 +1,7 @@
 // A depth-first search over orders of whole ball runs, each run the fewest pushes for that ball alone
 // with the others standing still, cut wherever the pushes made plus the matching bound of the rest pass
 // the level's fewest pushes.
-#include "tools/levels/SerialCheck.h"
+#include "generator/SerialCheck.h"
 
 #include <algorithm>
 #include <map>
@@ -9,7 +9,7 @@
 
 #include "solver/Matching.h"
 
-namespace bp::leveltools {
+namespace bp::generator {
 namespace {
 
 struct RunEnd {
@@ -146,4 +146,4 @@ SerialAnswer CheckSerial(const PushGraph& graph, const Position& start, int fewe
     return search.Run(start);
 }
 
-}  // namespace bp::leveltools
+}  // namespace bp::generator

@@ -1,10 +1,10 @@
 // Hole placement for the level generator.
-#include "tools/levels/HoleLayouts.h"
+#include "generator/HoleLayouts.h"
 
 #include <algorithm>
 #include <cstdlib>
 
-namespace bp::leveltools {
+namespace bp::generator {
 namespace {
 
 std::vector<int> FloorCellsOf(const Room& room) {
@@ -139,4 +139,4 @@ std::vector<int> PlaceHoles(const Room& room, int count, Random& random) {
     return PlaceHoles(room, count, kLayouts[random.Below(4)], random);
 }
 
-}  // namespace bp::leveltools
+}  // namespace bp::generator

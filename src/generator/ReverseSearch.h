@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "solver/PushGraph.h"
-#include "tools/levels/Random.h"
+#include "generator/Random.h"
 
-namespace bp::leveltools {
+namespace bp::generator {
 
 using namespace bp::solver;
 
@@ -41,4 +41,4 @@ using StartScore = double (*)(const StartCandidate& candidate, int ballCount);
 BackwardSearchResult FindStarts(const PushGraph& graph, std::size_t maxPositions, std::size_t keep, StartScore score,
                                 Random& random);
 
-}  // namespace bp::leveltools
+}  // namespace bp::generator

@@ -1,5 +1,5 @@
 // One level from a recipe and a seed.
-#include "tools/levels/LevelGenerator.h"
+#include "generator/LevelGenerator.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,13 +8,13 @@
 #include "solver/PushGraph.h"
 #include "solver/PushRules.h"
 #include "solver/Solver.h"
-#include "tools/levels/HoleLayouts.h"
-#include "tools/levels/LevelQuality.h"
-#include "tools/levels/LineMetrics.h"
-#include "tools/levels/LineTrim.h"
-#include "tools/levels/ReverseSearch.h"
+#include "generator/HoleLayouts.h"
+#include "generator/LevelQuality.h"
+#include "generator/LineMetrics.h"
+#include "generator/LineTrim.h"
+#include "generator/ReverseSearch.h"
 
-namespace bp::leveltools {
+namespace bp::generator {
 namespace {
 
 Puzzle PuzzleOf(const Room& room, const std::vector<int>& holes) {
@@ -164,4 +164,4 @@ std::optional<DesignedLevel> DesignLevel(const LevelRecipe& recipe, std::uint64_
     return fallback;
 }
 
-}  // namespace bp::leveltools
+}  // namespace bp::generator

@@ -1,5 +1,5 @@
 // Trimming a finished level down to the floor its line uses and a ring round it.
-#include "tools/levels/LineTrim.h"
+#include "generator/LineTrim.h"
 #include "kernel/TileSize.h"
 
 #include <algorithm>
@@ -7,11 +7,11 @@
 #include "solver/Matching.h"
 #include "solver/PushGraph.h"
 #include "solver/PushRules.h"
-#include "tools/levels/LevelPuzzle.h"
-#include "tools/levels/LineMetrics.h"
-#include "tools/levels/RoomBuilder.h"
+#include "generator/LevelPuzzle.h"
+#include "generator/LineMetrics.h"
+#include "generator/RoomBuilder.h"
 
-namespace bp::leveltools {
+namespace bp::generator {
 namespace {
 
 using Grid = std::vector<std::uint8_t>;
@@ -152,4 +152,4 @@ std::optional<levels::LevelRows> TrimToLine(const levels::LevelRows& level, cons
     return text;
 }
 
-}  // namespace bp::leveltools
+}  // namespace bp::generator
