@@ -7,11 +7,12 @@
 #include <optional>
 #include <string>
 
-#include "core/KernelNames.h"
 #include "core/GameState.h"
 #include "core/Host.h"
+#include "core/KernelNames.h"
 #include "core/Placement.h"
 #include "levels/LevelReader.h"
+#include "levels/Par.h"
 #include "players/BestResults.h"
 #include "players/DataFolders.h"
 #include "players/PlayerRegistry.h"
@@ -68,6 +69,15 @@ struct Game {
         bool stopRequested = false;
     };
     Replay replay;
+
+    // A level played outside any set: the editor's test play or a fresh generated puzzle. Restarting
+    // places its start again; solving it shows the banner with its par and records nothing. Taking up a
+    // set (StartLevel with the header) ends it.
+    struct SetlessLevel {
+        Board start;
+        std::optional<levels::Par> par;
+    };
+    std::optional<SetlessLevel> setless;
 };
 
 }  // namespace bp::core

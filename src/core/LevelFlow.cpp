@@ -75,15 +75,22 @@ void RequireSafeLevelSetName(const players::Settings& settings) {
 void StartLevel(Game& game, bool readHeader) {
     if (readHeader) {
         game.revisit.reset();  // a set newly taken up: whoever plays it starts from their own place
+        game.setless.reset();
     }
-    const players::Settings& settings = game.settings;
-    RequireSafeLevelSetName(settings);
-    const levels::LoadOutcome outcome =
-        levels::LoadLevel(settings.LevelSetPath(), game.state.currentLevel, readHeader,
-                          {game.board, game.levelSet, game.state.levelCount});
-    ++game.levelStarts;
-    if (outcome != levels::LoadOutcome::Ignored) {
+    if (game.setless) {
+        game.board = game.setless->start;
+        ++game.levelStarts;
         game.host.ShowLevelInfo();
+    } else {
+        const players::Settings& settings = game.settings;
+        RequireSafeLevelSetName(settings);
+        const levels::LoadOutcome outcome =
+            levels::LoadLevel(settings.LevelSetPath(), game.state.currentLevel, readHeader,
+                              {game.board, game.levelSet, game.state.levelCount});
+        ++game.levelStarts;
+        if (outcome != levels::LoadOutcome::Ignored) {
+            game.host.ShowLevelInfo();
+        }
     }
     const Board& board = game.board;
     game.placement.tileSize = kernel::ChooseTileSize(board.width, board.height);
@@ -97,8 +104,18 @@ void StartLevel(Game& game, bool readHeader) {
     game.state.playAllowed = true;
 }
 
+void StartSetlessLevel(Game& game, const Board& start, std::optional<levels::Par> par) {
+    game.setless = Game::SetlessLevel{start, par};
+    game.state.anonymousMode = true;
+    StartLevel(game, false);
+}
+
 void CompleteLevel(Game& game) {
     game.state.playAllowed = false;
+    if (game.setless) {
+        game.host.ShowSolved(SetlessSolve(game));
+        return;
+    }
     game.host.ShowSolved(RecordSolve(game));
     if (RevisitActive(game)) {
         FinishRevisit(game);

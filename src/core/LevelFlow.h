@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "core/Game.h"
 
@@ -12,7 +13,12 @@ inline constexpr std::int32_t kNextLevelPause = 1500;  // milliseconds the solve
 // Reads level currentLevel of the set in play (with the set's header when readHeader), places and draws
 // it, empties the journal and opens play. Counters and moveInProgress are left alone. A set name that is
 // not a plain file name, a missing file or a malformed level raises an error before anything changes.
+// A set-less level in play (Game::setless) is placed from its start instead, and the header flag ends it.
 void StartLevel(Game& game, bool readHeader);
+
+// Plays a board outside any set as anonymous play (the editor's test play, a fresh puzzle): the board is
+// taken as the reader would place it, with its par when proven.
+void StartSetlessLevel(Game& game, const Board& start, std::optional<levels::Par> par);
 
 // Raises LevelSetError when the set name in play is not a plain file name, before any file is opened.
 void RequireSafeLevelSetName(const players::Settings& settings);

@@ -39,6 +39,19 @@ void ReportRecordsError(Game& game, const players::DataFileError& error) {
     game.host.MessageBox(text::TextId::ClassicErrorTitle, error.Message());
 }
 
+SolveSummary SetlessSolve(const Game& game) {
+    const players::SolveResult result = players::ResultOfLine(SolvedLine(game.state), 0);
+    SolveSummary summary;
+    summary.level = 1;
+    summary.moves = result.moves;
+    summary.pushes = result.pushes;
+    summary.hints = game.state.hintsUsed;
+    if (game.setless) {
+        summary.par = game.setless->par;
+    }
+    return summary;
+}
+
 SolveSummary RecordSolve(Game& game) {
     const players::SolveResult result =
         players::ResultOfLine(SolvedLine(game.state), game.Today ? game.Today() : LocalDate());

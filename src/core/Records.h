@@ -21,6 +21,9 @@ std::int32_t LocalDate();
 // message box and play goes on.
 SolveSummary RecordSolve(Game& game);
 
+// The summary of a set-less level just solved: this solve and the level's own par; nothing is kept.
+SolveSummary SetlessSolve(const Game& game);
+
 // The par table of the set in play (read from its .par file each time: it is small).
 levels::ParTable ParOfSetInPlay(const Game& game);
 
