@@ -4,18 +4,18 @@
 #include <algorithm>
 #include <cmath>
 
-#include "kernel/TileSize.h"
-#include "solver/PushGraph.h"
-#include "solver/PushRules.h"
-#include "solver/Solver.h"
+#include "generator/DesignSteps.h"
 #include "generator/HoleLayouts.h"
 #include "generator/LevelQuality.h"
 #include "generator/LineMetrics.h"
 #include "generator/LineTrim.h"
 #include "generator/ReverseSearch.h"
+#include "kernel/TileSize.h"
+#include "solver/PushGraph.h"
+#include "solver/PushRules.h"
+#include "solver/Solver.h"
 
 namespace bp::generator {
-namespace {
 
 Puzzle PuzzleOf(const Room& room, const std::vector<int>& holes) {
     Puzzle puzzle;
@@ -41,6 +41,8 @@ double ScoreStart(const StartCandidate& candidate, int /*ballCount*/) {
     return Interest(candidate.pushes, candidate.lowerBound, metrics.ballChanges, metrics.reruns);
 }
 
+namespace {
+
 // Pockets of floor no ball can use are trimmed away where the room allows.
 std::optional<Room> Trimmed(Room room, std::vector<int>& holes, const RoomShape& shape) {
     const PushGraph graph(PuzzleOf(room, holes));
@@ -58,13 +60,7 @@ std::optional<Room> Trimmed(Room room, std::vector<int>& holes, const RoomShape&
     return room;
 }
 
-struct Candidate {
-    Room room;
-    std::vector<int> holes;
-    StartCandidate start;
-    double score = 0;
-    double deadShare = 0;
-};
+}  // namespace
 
 std::optional<DesignedLevel> Prove(const Candidate& candidate, const LevelRecipe& recipe) {
     Puzzle puzzle = PuzzleOf(candidate.room, candidate.holes);
@@ -79,6 +75,7 @@ std::optional<DesignedLevel> Prove(const Candidate& candidate, const LevelRecipe
     limits.seconds = recipe.solverSeconds;
     limits.maxStates = recipe.solverStates;
     limits.knownPushes = candidate.start.pushes;
+    limits.cancel = recipe.cancel;
     const SolveResult solved = Solve(reread, limits);
     if (!solved.found || solved.pushes != candidate.start.pushes) {
         return std::nullopt;
@@ -101,13 +98,14 @@ std::optional<DesignedLevel> Prove(const Candidate& candidate, const LevelRecipe
     return designed;
 }
 
-}  // namespace
-
 std::optional<DesignedLevel> DesignLevel(const LevelRecipe& recipe, std::uint64_t seed) {
     Random random(seed);
     std::vector<Candidate> found;
     int roomsSearched = 0;
     for (int attempt = 0; roomsSearched < recipe.rooms && attempt < recipe.rooms * 400; ++attempt) {
+        if (Cancelled(recipe)) {
+            return std::nullopt;
+        }
         std::optional<Room> room = BuildRoom(recipe.shape, random);
         if (!room || room->floorCount < recipe.balls * 3 + 6) {
             continue;
@@ -145,6 +143,9 @@ std::optional<DesignedLevel> DesignLevel(const LevelRecipe& recipe, std::uint64_
     });
     std::optional<DesignedLevel> fallback;
     for (const Candidate& candidate : found) {
+        if (Cancelled(recipe)) {
+            return std::nullopt;
+        }
         std::optional<DesignedLevel> designed = Prove(candidate, recipe);
         if (!designed) {
             continue;

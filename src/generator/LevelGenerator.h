@@ -3,13 +3,14 @@
 // the best with the forward solver before accepting it.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <optional>
 #include <string>
 
-#include "levels/LevelReader.h"
 #include "generator/HoleLayouts.h"
 #include "generator/RoomBuilder.h"
+#include "levels/LevelReader.h"
 
 namespace bp::generator {
 
@@ -17,14 +18,14 @@ struct LevelRecipe {
     RoomShape shape;
     int balls = 1;
     std::optional<HoleLayout> layout;  // how the holes are placed; drawn at random when not given
-    int minPushes = 1;           // anything easier is too dull to ship
-    double maxDeadShare = 0.35;  // floor no ball can use, at most
-    double minRatio = 1.0;       // fewest pushes over the matching bound, wanted at least
+    int minPushes = 1;                 // anything easier is too dull to ship
+    double maxDeadShare = 0.35;        // floor no ball can use, at most
+    double minRatio = 1.0;             // fewest pushes over the matching bound, wanted at least
     // Below this ratio a level is dull: the set maker designs it again from
     // fresh seeds a few times and keeps the first that is not.
     double dullRatio = 0.0;
-    int rooms = 10;                           // rooms searched; the best start among them is kept
-    std::size_t startsPerRoom = 4;            // starts of each room proven and measured, best first
+    int rooms = 10;                 // rooms searched; the best start among them is kept
+    std::size_t startsPerRoom = 4;  // starts of each room proven and measured, best first
     // Starts are held to the quality gates and the first that passes is kept (the best proven one when
     // none does). Lessons are not: they only teach the moves.
     bool applyGates = true;
@@ -34,7 +35,13 @@ struct LevelRecipe {
     // only guards against a hang.
     std::size_t solverStates = 3'000'000;
     double solverSeconds = 120.0;
+    // Set from another thread, the design gives up with nothing (a player who stopped waiting).
+    const std::atomic<bool>* cancel = nullptr;
 };
+
+inline bool Cancelled(const LevelRecipe& recipe) {
+    return recipe.cancel != nullptr && recipe.cancel->load();
+}
 
 struct DesignedLevel {
     levels::LevelRows level;
