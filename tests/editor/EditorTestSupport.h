@@ -1,6 +1,12 @@
 // Drawn levels written as rows of the editor's characters ('-' an outside cell), for the editor's tests.
 #pragma once
 
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -41,6 +47,35 @@ inline std::vector<std::string> EditorRows(const kernel::Board& board) {
         rows.push_back(row);
     }
     return rows;
+}
+
+// A scratch folder removed with everything in it at the end of the test.
+class ScratchFolder {
+  public:
+    ScratchFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "ballpush-editor-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) == nullptr) {
+            throw std::runtime_error("cannot create a temporary folder");
+        }
+        path_ = pattern;
+    }
+    ~ScratchFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+    std::string Folder() const { return path_.string() + "/"; }  // with the trailing '/'
+
+  private:
+    std::filesystem::path path_;
+};
+
+inline std::string FileBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
 }
 
 }  // namespace bp::editor::testing
