@@ -1,6 +1,7 @@
 // The main window's making, start-up, shut-down and the host services it gives the rules.
 #include "shell/TFGlowny.h"
 
+#include <algorithm>
 #include <iostream>
 
 #include "core/Revisit.h"
@@ -38,6 +39,9 @@ TFGlowny::TFGlowny(ui::Application& app, players::DataFolders folders, GameSound
       game_(*this, std::move(folders)),
       renderer_(FGlowny.Find<ui::Image>("ImTlo"), game_, bitmaps_),
       assistant_(app, game_, FGlowny.Find<ui::Image>("ImTlo"), renderer_),
+      editor_(app, game_, FGlowny.Find<ui::Image>("ImTlo"), bitmaps_,
+              {[this] { FillSetList(); }, [this] { return MKontynuacjaGracz.BackColor(); },
+               [this] { return MKontynuacjaGracz.FontColor(); }}),
       skins_(app, FGlowny, FStatystyka.Form(), bitmaps_, game_),
       TTop(app, "TTop"),
       TDown(app, "TDown"),
@@ -202,7 +206,8 @@ void TFGlowny::FillSetList() {
 void TFGlowny::ShutDown() {
     bitmaps_ = render::SkinBitmaps{};
     sound_.FreeTrackList();
-    core::LeaveRevisit(game_);  // a visit to a solved level is not where the player stands
+    core::LeaveRevisit(game_);     // a visit to a solved level is not where the player stands
+    editor_.RestoreForShutDown();  // nor is the editor, its test play or a fresh puzzle
     const core::GameState& state = game_.state;
     if (!state.playAllowed || state.anonymousMode) {
         return;
@@ -221,7 +226,11 @@ void TFGlowny::ShutDown() {
 }
 
 void TFGlowny::ShowLevelInfo() {
-    const auto lines = render::LevelInfoLines(render::StatusOf(game_));
+    editor_.Forget();  // a set taken up from the menu ends whatever the editor kept
+    auto lines = render::LevelInfoLines(render::StatusOf(game_));
+    if (const auto setless = editor_.SetlessLines()) {
+        std::copy(setless->begin(), setless->end(), lines.begin() + 1);
+    }
     LStatus1.SetCaption(lines[0]);
     LStatus2.SetCaption(lines[1]);
     LStatus3.SetCaption(lines[2]);

@@ -7,13 +7,14 @@
 #include <string>
 #include <string_view>
 
-#include "core/KeyMap.h"
 #include "core/Game.h"
 #include "core/Host.h"
+#include "core/KeyMap.h"
 #include "render/BoardRenderer.h"
 #include "render/TFStatystyka.h"
 #include "render/TileSheets.h"
 #include "shell/GameSound.h"
+#include "shell/LevelEditor.h"
 #include "shell/PlayAssistant.h"
 #include "shell/RecordsView.h"
 #include "shell/ShownText.h"
@@ -47,6 +48,7 @@ class TFGlowny : public core::Host {
     core::Game& Game() { return game_; }
     SkinLoader& Skins() { return skins_; }
     PlayAssistant& Assistant() { return assistant_; }
+    LevelEditor& Editor() { return editor_; }
 
     // ---- life ----------------------------------------------------------------------------------
     void StartUp();
@@ -165,6 +167,7 @@ class TFGlowny : public core::Host {
     render::SkinBitmaps bitmaps_;
     render::BoardRenderer renderer_;
     PlayAssistant assistant_;
+    LevelEditor editor_;
     SkinLoader skins_;
     ui::Timer TTop;
     ui::Timer TDown;
