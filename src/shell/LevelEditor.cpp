@@ -6,6 +6,7 @@
 #include <chrono>
 
 #include "core/LevelFlow.h"
+#include "editor/FreshPuzzle.h"
 #include "editor/LevelCounts.h"
 #include "editor/MyLevels.h"
 #include "kernel/CellIndex.h"
@@ -33,14 +34,6 @@ std::uint64_t FreshSeed() {
 }
 
 }  // namespace
-
-FreshPuzzleSize FreshPuzzleSizeFor(std::int32_t levelReached, std::optional<std::int32_t> chosenBalls) {
-    FreshPuzzleSize size;
-    size.balls = chosenBalls ? std::clamp(*chosenBalls, 2, 8) : std::clamp(2 + (levelReached - 1) / 6, 2, 6);
-    size.width = std::min(12, 7 + size.balls);
-    size.height = std::min(12, 6 + (size.balls + 1) / 2);
-    return size;
-}
 
 LevelEditor::LevelEditor(ui::Application& app, core::Game& game, ui::Image& boardPicture,
                          const render::SkinBitmaps& bitmaps, Window window)
@@ -514,36 +507,12 @@ void LevelEditor::StartFreshPuzzle() {
     if (Generating() || mode_ != Mode::Closed) {
         return;
     }
-    const FreshPuzzleSize size =
-        FreshPuzzleSizeFor(game_.state.currentLevel, ballsChosen_ ? std::optional(fillBalls_) : std::nullopt);
+    const editor::FreshPuzzleSize size = editor::FreshPuzzleSizeFor(
+        game_.state.currentLevel, ballsChosen_ ? std::optional(fillBalls_) : std::nullopt);
     const std::uint64_t seed = FreshSeed();
     designed_.reset();
     StartJob(
-        [this, size, seed] {
-            // Small designs one after another until one is proven, so that the wait stays short whatever
-            // a single seed gives.
-            const Clock::time_point deadline =
-                Clock::now() +
-                std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kFreshSeconds));
-            for (std::uint64_t attempt = 0; !designed_ && !cancel_.load() && Clock::now() < deadline;
-                 ++attempt) {
-                generator::LevelRecipe recipe;
-                recipe.shape.width = size.width;
-                recipe.shape.height = size.height;
-                recipe.shape.minFloorCells = size.balls * 5 + 8;
-                recipe.balls = size.balls;
-                recipe.minPushes = size.balls * 3;
-                recipe.maxDeadShare = 0.45;
-                recipe.rooms = 1;
-                recipe.startsPerRoom = 2;
-                recipe.searchPositions = 150'000;
-                recipe.solverStates = 400'000;
-                recipe.solverSeconds =
-                    std::max(0.2, std::chrono::duration<double>(deadline - Clock::now()).count());
-                recipe.cancel = &cancel_;
-                designed_ = generator::DesignLevel(recipe, seed + attempt);
-            }
-        },
+        [this, size, seed] { designed_ = editor::DesignFreshPuzzle(size, seed, kFreshSeconds, &cancel_); },
         [this] {
             if (!designed_) {
                 game_.host.MessageBox(text::TextId::FreshPuzzleTitle,

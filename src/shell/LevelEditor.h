@@ -131,12 +131,4 @@ class LevelEditor {
     std::shared_ptr<LevelEditor*> self_;
 };
 
-// The size and ball count of a fresh puzzle for a player at this level of a set.
-struct FreshPuzzleSize {
-    std::int32_t width = 9;
-    std::int32_t height = 8;
-    std::int32_t balls = 2;
-};
-FreshPuzzleSize FreshPuzzleSizeFor(std::int32_t levelReached, std::optional<std::int32_t> chosenBalls);
-
 }  // namespace bp::shell
