@@ -297,14 +297,14 @@ constexpr std::array<TextRow, kTextCount> kRows{{
     {EditorTitle, "Edytor poziomu", "Level editor"},
     {EditorSize, "Rozmiar %1 \xD7 %2", "Size %1 \xD7 %2"},
     {EditorCursor, "Kursor %1, %2", "Cursor %1, %2"},
-    {EditorCountsGood, "1 ludzik, kule: %1, do\xB3ki: %2, pok\xF3j zamkni\xEAty",
+    {EditorCountsGood, "1 tragarz, kule: %1, do\xB3ki: %2, pok\xF3j zamkni\xEAty",
      "1 keeper, %1 balls, %2 holes, room closed"},
-    {EditorNoKeeper, "Brak ludzika: postaw go klawiszem @", "No keeper: place one with @"},
+    {EditorNoKeeper, "Brak tragarza: postaw go klawiszem @", "No keeper: place one with @"},
     {EditorNoBalls, "Brak kul: stawiaj je klawiszem $", "No balls: place them with $"},
     {EditorBallsAndHoles, "Kule: %1, do\xB3ki: %2 \x96 ma by\xE6 tyle samo",
      "%1 balls but %2 holes: they must be as many"},
     {EditorRoomOpen,
-     "Pok\xF3j jest otwarty: ludzik mo\xBF"
+     "Pok\xF3j jest otwarty: tragarz mo\xBF"
      "e z niego wyj\x9C\xE6",
      "The room is open: the keeper can walk out"},
     {EditorProving, "Dowodz\xEA...", "Proving..."},
