@@ -8,7 +8,7 @@ namespace bp::editor {
 
 FreshPuzzleSize FreshPuzzleSizeFor(std::int32_t levelReached, std::optional<std::int32_t> chosenBalls) {
     FreshPuzzleSize size;
-    size.balls = chosenBalls ? std::clamp(*chosenBalls, 2, 8) : std::clamp(2 + (levelReached - 1) / 6, 2, 6);
+    size.balls = std::clamp(chosenBalls ? *chosenBalls : 2 + (levelReached - 1) / 6, 2, kMostFreshBalls);
     size.width = std::min(12, 7 + size.balls);
     size.height = std::min(12, 6 + (size.balls + 1) / 2);
     return size;
@@ -31,7 +31,7 @@ std::optional<generator::DesignedLevel> DesignFreshPuzzle(const FreshPuzzleSize&
         // One room at a time keeps each try short, so the clock is looked at often.
         recipe.rooms = 1;
         recipe.startsPerRoom = 2;
-        recipe.searchPositions = 150'000;
+        recipe.searchPositions = 60'000;
         recipe.solverStates = 400'000;
         recipe.solverSeconds = std::max(0.2, std::chrono::duration<double>(deadline - Clock::now()).count());
         recipe.cancel = cancel;

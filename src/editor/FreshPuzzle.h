@@ -17,8 +17,12 @@ struct FreshPuzzleSize {
     std::int32_t balls = 2;
 };
 
-// Two balls at the start of a set and one more every six levels, up to six; a count chosen in the
-// editor (2 to 8) wins. The room grows with the balls, up to 12 x 12.
+// More balls cannot be placed and proven within the wait: the backward search that finds the starts
+// grows with every ball.
+inline constexpr std::int32_t kMostFreshBalls = 5;
+
+// Two balls at the start of a set and one more every six levels; a count chosen in the editor wins. Up
+// to kMostFreshBalls either way. The room grows with the balls, up to 12 x 10.
 FreshPuzzleSize FreshPuzzleSizeFor(std::int32_t levelReached, std::optional<std::int32_t> chosenBalls);
 
 // Small designs from consecutive seeds until one is proven, within `seconds`; nothing when the time ran

@@ -102,8 +102,8 @@ std::optional<FilledRoom> FillRoom(const Room& room, const RoomFillRecipe& recip
     const auto seconds =
         std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(recipe.seconds));
     const Clock::time_point deadline = start + seconds;
-    // The search for starts takes at most half the time: the proofs and measures need the rest.
-    const Clock::time_point searchEnd = start + seconds / 2;
+    // The search for starts takes at most 60 % of the time: the proofs and measures need the rest.
+    const Clock::time_point searchEnd = start + seconds * 3 / 5;
     if (recipe.balls < 1 || room.floorCount < recipe.balls * 2 + 2) {
         return std::nullopt;
     }

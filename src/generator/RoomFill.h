@@ -17,7 +17,7 @@ namespace bp::generator {
 struct RoomFillRecipe {
     int balls = 4;
     double seconds = 4.0;                   // the whole fill, proofs and measures included
-    std::size_t searchPositions = 300'000;  // budget of each backward search
+    std::size_t searchPositions = 60'000;  // budget of each backward search: about a second
     std::size_t solverStates = 1'000'000;
     int layouts = 6;  // hole layouts tried before the best starts are proven
     const std::atomic<bool>* cancel = nullptr;

@@ -446,10 +446,10 @@ void LevelEditor::JobFinished() {
     app_.SetScreenCursor(ui::CursorKind::Default);
     std::function<void()> done = std::move(jobDone_);
     jobDone_ = nullptr;
+    RefreshLines();  // no longer generating, before any box about the outcome
     if (!cancel_.load() && done) {
         done();
     }
-    RefreshLines();
 }
 
 void LevelEditor::Fill() {
