@@ -24,6 +24,11 @@ core::KeyContext TFGlowny::KeyContextNow() const {
     context.recordsViewOpen = PRekordy.Visible();
     context.hintRunning = assistant_.HintRunning();
     context.editingText = focus != nullptr && focus->Showing() && focus->WantsTextInput();
+    context.editorOpen = editor_.Drawing();
+    context.editorQuestion = editor_.Asking();
+    context.setlessPlay = editor_.OwnsPlay();
+    context.testPlay = editor_.TestPlaying();
+    context.generating = editor_.Generating();
     return context;
 }
 
@@ -124,6 +129,34 @@ void TFGlowny::RunKeyAction(const core::KeyDecision& decision) {
             break;
         case core::KeyAction::CopyMoves:
             transfer_.CopyMoves();
+        case core::KeyAction::OpenEditor:
+            editor_.Open();
+            break;
+        case core::KeyAction::FreshPuzzle:
+            editor_.StartFreshPuzzle();
+            break;
+        case core::KeyAction::CancelGenerate:
+            editor_.CancelGenerate();
+            break;
+        case core::KeyAction::LeaveSetless:
+            editor_.LeaveSetless();
+            break;
+        case core::KeyAction::SaveSetless:
+            editor_.SaveFreshPuzzle();
+            break;
+        case core::KeyAction::EditorCursor:
+        case core::KeyAction::EditorGrow:
+        case core::KeyAction::EditorShrink:
+        case core::KeyAction::EditorUndo:
+        case core::KeyAction::EditorRedo:
+        case core::KeyAction::EditorSave:
+        case core::KeyAction::EditorGenerate:
+        case core::KeyAction::EditorBalls:
+        case core::KeyAction::EditorTestPlay:
+        case core::KeyAction::EditorLeave:
+        case core::KeyAction::EditorDiscard:
+        case core::KeyAction::EditorKeepEditing:
+            editor_.Run(decision);
             break;
     }
 }

@@ -1,14 +1,17 @@
 // The menu toggle, the menu's commands, and closing the panels by a board click or a cancel.
 #include "core/Journal.h"
 #include "core/LevelFlow.h"
+#include "core/RandomBoard.h"
 #include "core/Replay.h"
 #include "core/Walk.h"
-#include "core/RandomBoard.h"
 #include "shell/TFGlowny.h"
 
 namespace bp::shell {
 
 void TFGlowny::LMenuKlikClick() {
+    if (editor_.Drawing() || editor_.Generating()) {
+        return;  // the editor is left with Esc, which asks about unsaved changes first
+    }
     if (PMenuDlugie.Visible()) {
         PMenuDlugie.Hide();
         PNowyGracz.Hide();

@@ -1,6 +1,7 @@
 // The main window's making, start-up, shut-down and the host services it gives the rules.
 #include "shell/TFGlowny.h"
 
+#include <algorithm>
 #include <iostream>
 #include <optional>
 
@@ -45,6 +46,9 @@ TFGlowny::TFGlowny(ui::Application& app, players::DataFolders folders, GameSound
       transfer_(
           app, game_, [this] { HideMenuAndPanels(); },
           [this](const std::string& name) { OpenNewLevelSet(name); }),
+      editor_(app, game_, FGlowny.Find<ui::Image>("ImTlo"), bitmaps_,
+              {[this] { FillSetList(); }, [this] { return MKontynuacjaGracz.BackColor(); },
+               [this] { return MKontynuacjaGracz.FontColor(); }}),
       skins_(app, FGlowny, FStatystyka.Form(), bitmaps_, game_),
       TTop(app, "TTop"),
       TDown(app, "TDown"),
@@ -234,6 +238,7 @@ bool TFGlowny::StoreProgress() {
     // A replay's push in the middle of its step is not the player's; then a visit to a solved level is
     // not where the player stands, and leaving it puts the totals of the level reached back.
     game_.state.pushCount = core::PlayersPushCount(game_);
+    editor_.RestoreForShutDown();  // the editor, its test play or a fresh puzzle is not the game either
     core::LeaveRevisit(game_);
     const core::GameState& state = game_.state;
     if (!state.playAllowed || state.anonymousMode) {
@@ -257,7 +262,11 @@ bool TFGlowny::StoreProgress() {
 }
 
 void TFGlowny::ShowLevelInfo() {
-    const auto lines = render::LevelInfoLines(render::StatusOf(game_));
+    editor_.Forget();  // a set taken up from the menu ends whatever the editor kept
+    auto lines = render::LevelInfoLines(render::StatusOf(game_));
+    if (const auto setless = editor_.SetlessLines()) {
+        std::copy(setless->begin(), setless->end(), lines.begin() + 1);
+    }
     LStatus1.SetCaption(lines[0]);
     LStatus2.SetCaption(lines[1]);
     LStatus3.SetCaption(lines[2]);

@@ -15,6 +15,7 @@
 #include "render/TileSheets.h"
 #include "shell/GameSound.h"
 #include "shell/LevelTransfer.h"
+#include "shell/LevelEditor.h"
 #include "shell/PlayAssistant.h"
 #include "shell/RecordsView.h"
 #include "shell/ShownText.h"
@@ -49,6 +50,7 @@ class TFGlowny : public core::Host {
     SkinLoader& Skins() { return skins_; }
     PlayAssistant& Assistant() { return assistant_; }
     LevelTransfer& Transfer() { return transfer_; }
+    LevelEditor& Editor() { return editor_; }
 
     // ---- life ----------------------------------------------------------------------------------
     void StartUp();
@@ -182,6 +184,7 @@ class TFGlowny : public core::Host {
     render::BoardRenderer renderer_;
     PlayAssistant assistant_;
     LevelTransfer transfer_;
+    LevelEditor editor_;
     SkinLoader skins_;
     ui::Timer TTop;
     ui::Timer TDown;

@@ -209,6 +209,35 @@ enum class TextId : std::uint16_t {
     LevelTextFewerHoles,
     LevelTextMoreHoles,
 
+    // ---- the level editor, its test play and fresh puzzles
+    EditorTitle,
+    EditorSize,
+    EditorCursor,
+    EditorCountsGood,
+    EditorNoKeeper,
+    EditorNoBalls,
+    EditorBallsAndHoles,
+    EditorRoomOpen,
+    EditorProving,
+    EditorSolvable,
+    EditorMeasures,
+    EditorUnsolvable,
+    EditorUndecided,
+    EditorKeys,
+    EditorDiscardQuestion,
+    EditorDiscard,
+    EditorKeepEditing,
+    EditorSavedTitle,
+    EditorSaved,
+    EditorSavedUnproven,
+    EditorCannotSave,
+    EditorGenerating,
+    EditorNoPuzzle,
+    TestPlayStatus,
+    FreshPuzzleStatus,
+    FreshPuzzleTitle,
+    FreshPuzzleNotFound,
+
     Count  // not a text: the number of them
 };
 

@@ -404,6 +404,64 @@ constexpr std::array<TextRow, kTextCount> kRows{{
      "cej do\xB3k\xF3w (%3) ni\xBF kul (%2), wi\xEA"
      "c poziomu nie da si\xEA rozwi\xB9za\xE6.",
      "%1: more holes (%3) than balls (%2), so the level could never be solved."},
+     "overwrite the players' saved progress."},  // ---- the level editor, its test play and fresh puzzles
+    {EditorTitle, "Edytor poziomu", "Level editor"},
+    {EditorSize, "Rozmiar %1 \xD7 %2", "Size %1 \xD7 %2"},
+    {EditorCursor, "Kursor %1, %2", "Cursor %1, %2"},
+    {EditorCountsGood, "1 tragarz, kule: %1, do\xB3ki: %2, pok\xF3j zamkni\xEAty",
+     "1 keeper, %1 balls, %2 holes, room closed"},
+    {EditorNoKeeper, "Brak tragarza: postaw go klawiszem @", "No keeper: place one with @"},
+    {EditorNoBalls, "Brak kul: stawiaj je klawiszem $", "No balls: place them with $"},
+    {EditorBallsAndHoles, "Kule: %1, do\xB3ki: %2 \x96 ma by\xE6 tyle samo",
+     "%1 balls but %2 holes: they must be as many"},
+    {EditorRoomOpen,
+     "Pok\xF3j jest otwarty: tragarz mo\xBF"
+     "e z niego wyj\x9C\xE6",
+     "The room is open: the keeper can walk out"},
+    {EditorProving, "Dowodz\xEA...", "Proving..."},
+    {EditorSolvable, "Udowodnione: najmniej pchni\xEA\xE6 %1 (ruch\xF3w %2)",
+     "Proven: fewest pushes %1 (%2 moves)"},
+    {EditorMeasures,
+     "G\xB3\xEA"
+     "boko\x9C\xE6 %1, martwa pod\xB3oga %2 %, ukryte pu\xB3"
+     "apki %3",
+     "Depth %1, dead floor %2 %, hidden traps %3"},
+    {EditorUnsolvable, "Udowodnione: nie da si\xEA rozwi\xB9za\xE6", "Proven unsolvable"},
+    {EditorUndecided, "Nie rozstrzygni\xEAto w wyznaczonym czasie", "Not decided within the time"},
+    {EditorKeys,
+     "Enter: pr\xF3"
+     "ba, Ctrl+S: zapis, Ctrl+G: zagadka (%1 kul, klawisze 2\x96"
+     "8), Esc: wyj\x9C"
+     "cie",
+     "Enter: test play, Ctrl+S: save, Ctrl+G: puzzle (%1 balls, keys 2\x96"
+     "8), Esc: leave"},
+    {EditorDiscardQuestion, "Odrzuci\xE6 zmiany w poziomie?", "Discard the changes to the level?"},
+    {EditorDiscard, "Odrzu\xE6 (Enter)", "Discard (Enter)"},
+    {EditorKeepEditing, "Wr\xF3\xE6 (Esc)", "Go back (Esc)"},
+    {EditorSavedTitle, "Zapisano", "Saved"},
+    {EditorSaved, "Poziom zapisano jako %1. w zestawie \"%2\" (par %3).",
+     "The level was saved as level %1 of \"%2\" (par %3)."},
+    {EditorSavedUnproven,
+     "Poziom zapisano jako %1. w zestawie \"%2\", bez par: nie udowodniono, \xBF"
+     "e da si\xEA go rozwi\xB9za\xE6.",
+     "The level was saved as level %1 of \"%2\", without par: it is not proven solvable."},
+    {EditorCannotSave, "Poziomu nie zapisano: %1", "The level was not saved: %1"},
+    {EditorGenerating, "Szukam zagadki...", "Looking for a puzzle..."},
+    {EditorNoPuzzle, "W tym pokoju nie znaleziono zagadki z %1 kulami.",
+     "No puzzle with %1 balls was found for this room."},
+    {TestPlayStatus,
+     "Pr\xF3"
+     "ba poziomu: Esc wraca do edytora",
+     "Test play: Esc returns to the editor"},
+    {FreshPuzzleStatus,
+     "\x8Cwie\xBF"
+     "a zagadka",
+     "Fresh puzzle"},
+    {FreshPuzzleTitle,
+     "\x8Cwie\xBF"
+     "a zagadka",
+     "Fresh puzzle"},
+    {FreshPuzzleNotFound, "Nie znaleziono zagadki w wyznaczonym czasie.", "No puzzle was found in time."},
 }};
 
 // The rows stand in the order of their names, so a name finds its row by position.

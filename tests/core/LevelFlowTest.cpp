@@ -6,6 +6,7 @@
 
 #include "core/Journal.h"
 #include "core/LevelFlow.h"
+#include "core/LooseLevel.h"
 #include "core/Lurd.h"
 #include "core/Moves.h"
 #include "core/TestSupport.h"
@@ -200,6 +201,31 @@ TEST_F(LevelFlow, RestartPutsTheLevelBackAndKeepsTheCounters) {
     EXPECT_EQ(game.board, start);
     EXPECT_EQ(game.state.journalCount, 0);
     EXPECT_EQ(game.state.moveCount, 2);
+}
+
+TEST_F(LevelFlow, ALevelOutsideASetRestartsFromItsStartAndSolvingItKeepsNothing) {
+    WriteSet("Two", {kLevelA, kLevelB});
+    RegisterOla("Two");
+    StartLevel(game, true);
+    const std::string players = ReadBytes(game.registry.filePath);
+    const Board start = testing::BoardFromRows(kLevelC);
+    PlayLooseLevel(game, start, "", levels::Par{2, true});
+    EXPECT_TRUE(game.state.anonymousMode);
+    KeyMove(game, Direction::Left);
+    StartLevel(game, false);  // a restart places the set-less level again, not the set's
+    EXPECT_EQ(game.board, start);
+
+    host.calls.clear();
+    SolveWithKeys("RR");
+    EXPECT_FALSE(game.state.playAllowed);
+    EXPECT_EQ(game.state.currentLevel, 1);  // no next level
+    EXPECT_EQ(std::count(host.calls.begin(), host.calls.end(), "ShowStatisticsModal"), 0);
+    EXPECT_EQ(ReadBytes(game.registry.filePath), players);
+    EXPECT_TRUE(game.records.entries.empty());
+
+    StartLevel(game, true);  // taking up the set again ends it
+    EXPECT_FALSE(game.loose.has_value());
+    EXPECT_EQ(game.board.width, 7);
 }
 
 TEST_F(LevelFlow, FailedStartsChangeNothing) {

@@ -19,16 +19,18 @@ ALLOWED = {
     "core": {"players", "levels", "kernel", "text", "files"},
     "solver": {"kernel"},
     "assist": {"solver", "kernel"},
+    "generator": {"solver", "levels", "kernel", "text"},
+    "editor": {"generator", "solver", "players", "levels", "kernel", "text"},
     "ui": set(),
     "platform/headless": {"ui"},
     "platform/sdl": {"ui"},
     "render": {"ui", "core", "players", "levels", "kernel", "text"},
     "skins": {"ui", "files"},
     "sound": {"ui", "text", "files"},
-    "shell": {"ui", "render", "skins", "sound", "assist", "solver", "core", "players", "levels", "kernel",
-              "text", "files"},
-    "app": {"ui", "platform/sdl", "platform/headless", "shell", "render", "skins", "sound", "assist",
-            "solver", "core", "players", "levels", "kernel", "text", "files"},
+    "shell": {"ui", "render", "skins", "sound", "editor", "generator", "assist", "solver", "core", "players",
+              "levels", "kernel", "text", "files"},
+    "app": {"ui", "platform/sdl", "platform/headless", "shell", "render", "skins", "sound", "editor",
+            "generator", "assist", "solver", "core", "players", "levels", "kernel", "text", "files"},
 }
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.MULTILINE)
