@@ -255,10 +255,6 @@ bool ForgetPlayer(BestResults& book, const std::string& player) {
     return dropped;
 }
 
-bool ForgetPlayer(BestResults& book, const std::string& player) {
-    return std::erase_if(book.entries, [&](const LevelBest& entry) { return entry.player == player; }) > 0;
-}
-
 namespace {
 
 // Of two equal solves, the one made first.

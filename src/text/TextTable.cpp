@@ -404,7 +404,8 @@ constexpr std::array<TextRow, kTextCount> kRows{{
      "cej do\xB3k\xF3w (%3) ni\xBF kul (%2), wi\xEA"
      "c poziomu nie da si\xEA rozwi\xB9za\xE6.",
      "%1: more holes (%3) than balls (%2), so the level could never be solved."},
-     "overwrite the players' saved progress."},  // ---- the level editor, its test play and fresh puzzles
+
+    // ---- the level editor, its test play and fresh puzzles
     {EditorTitle, "Edytor poziomu", "Level editor"},
     {EditorSize, "Rozmiar %1 \xD7 %2", "Size %1 \xD7 %2"},
     {EditorCursor, "Kursor %1, %2", "Cursor %1, %2"},
