@@ -173,8 +173,8 @@ TEST_F(LevelTransferTest, APastedMoveLineIsReplayedAndJudgedWithoutCountingAnyth
         std::string said;
     };
     const Case cases[] = {
-        {"l LL\n", "Pasted moves: These moves solve the level: 3 moves, 2 pushes."},
-        {"lLLr", "Pasted moves: These moves solve the level: 3 moves, 2 pushes."},  // stops at the solve
+        {"l LL\n", "Pasted moves: These moves solve the level (moves: 3, pushes: 2)."},
+        {"lLLr", "Pasted moves: These moves solve the level (moves: 3, pushes: 2)."},  // stops at the solve
         {"lL", "Pasted moves: All the moves (2) were made, but the level is not solved."},
         {"lLl", "Pasted moves: Move 3 (l) cannot be made on this level: these moves do not solve it."},
         {"r", "Pasted moves: Move 1 (r) cannot be made on this level: these moves do not solve it."},
