@@ -247,5 +247,25 @@ TEST_F(LevelTransferTest, DroppedFilesOpenLikeAPasteAndUnreadableOnesAreNamed) {
     EXPECT_EQ(Game().board, BoardOf(kOneLevel));
 }
 
+TEST_F(LevelTransferTest, ASetOfTheGamesOwnFolderOpensAsItIsWithoutACopy) {
+    Start();
+    WriteSet("Other", {{"#####", "#@$.#", "#####"}, {"######", "#@$ .#", "######"}});
+    const std::vector<std::string> files = LevelsFolder();
+    backend->DropFile(Main(), folder.File("Levels/Other.slc"));
+    app->ProcessMessages();
+    EXPECT_TRUE(MessageTexts().empty()) << MessageTexts().front();
+    EXPECT_FALSE(window->Transfer().Working());
+    EXPECT_EQ(Game().settings.LevelSetName(), "Other");
+    EXPECT_EQ(Caption("LStatus2"), "Level: 1/2");
+    EXPECT_EQ(LevelsFolder(), files);
+
+    // A copy of it elsewhere is brought in as any other file.
+    fs::copy_file(folder.File("Levels/Other.slc"), folder.File("Other.slc"));
+    backend->DropFile(Main(), folder.File("Other.slc"));
+    app->ProcessMessages();
+    AwaitSet();
+    EXPECT_EQ(Game().settings.LevelSetName(), "Test-set");
+}
+
 }  // namespace
 }  // namespace bp::shell::testing
