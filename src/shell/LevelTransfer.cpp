@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <filesystem>
 #include <optional>
 
 #include "assist/ParSearch.h"
@@ -18,6 +19,7 @@
 #include "levels/TextLevelWriter.h"
 #include "players/AtomicFile.h"
 #include "players/DataFileError.h"
+#include "players/Settings.h"
 #include "shell/DesktopText.h"
 #include "shell/LevelTextMessage.h"
 #include "shell/ShownText.h"
@@ -90,7 +92,32 @@ void LevelTransfer::Paste() {
     BringIn(text, kClipboardName);
 }
 
+bool LevelTransfer::OpenAsOwnSet(const std::string& path) {
+    // One of the game's own sets, opened from its Levels folder, is taken up as it is: a copy of it
+    // would only be a second set of the same levels.
+    const std::filesystem::path given(path);
+    if (given.extension() != ".slc") {
+        return false;
+    }
+    const std::string name = given.stem().string();
+    std::error_code error;
+    if (!players::IsSafeLevelSetName(name) ||
+        !std::filesystem::equivalent(given, game_.folders.LevelSetPath(name), error)) {
+        return false;
+    }
+    clearBoard_();
+    openSet_(name);
+    return true;
+}
+
 void LevelTransfer::OpenFile(const std::string& path) {
+    if (Working()) {
+        Say(TextId::TransferTitle, Message(TextId::TransferBusy));
+        return;
+    }
+    if (OpenAsOwnSet(path)) {
+        return;
+    }
     std::optional<players::Bytes> bytes;
     try {
         bytes = players::ReadWholeFile(path, levels::kMaxLevelTextBytes);

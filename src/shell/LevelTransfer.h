@@ -37,7 +37,8 @@ class LevelTransfer {
     void Paste();
     void CopyLevel();
     void CopyMoves();
-    // Opens a level file (UTF-8 path): unreadable, too large or refused files are reported by name.
+    // Opens a level file (UTF-8 path): unreadable, too large or refused files are reported by name. A
+    // set file of the game's own Levels folders opens as that set, with nothing copied.
     void OpenFile(const std::string& path);
 
     // A collection's par is being looked for.
@@ -46,6 +47,7 @@ class LevelTransfer {
     bool WorkDone() const { return done_.load(); }
 
   private:
+    bool OpenAsOwnSet(const std::string& path);
     void BringIn(const std::string& bytes, const std::string& name);
     void PlayLevel(const levels::TextCollection& collection);
     void StartSet(levels::TextCollection collection);

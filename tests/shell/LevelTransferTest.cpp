@@ -173,8 +173,8 @@ TEST_F(LevelTransferTest, APastedMoveLineIsReplayedAndJudgedWithoutCountingAnyth
         std::string said;
     };
     const Case cases[] = {
-        {"l LL\n", "Pasted moves: These moves solve the level: 3 moves, 2 pushes."},
-        {"lLLr", "Pasted moves: These moves solve the level: 3 moves, 2 pushes."},  // stops at the solve
+        {"l LL\n", "Pasted moves: These moves solve the level (moves: 3, pushes: 2)."},
+        {"lLLr", "Pasted moves: These moves solve the level (moves: 3, pushes: 2)."},  // stops at the solve
         {"lL", "Pasted moves: All the moves (2) were made, but the level is not solved."},
         {"lLl", "Pasted moves: Move 3 (l) cannot be made on this level: these moves do not solve it."},
         {"r", "Pasted moves: Move 1 (r) cannot be made on this level: these moves do not solve it."},
@@ -245,6 +245,26 @@ TEST_F(LevelTransferTest, DroppedFilesOpenLikeAPasteAndUnreadableOnesAreNamed) {
     EXPECT_EQ(backend->MessageBoxes().back().text,
               "Cannot read the file " + folder.File("a folder") + ": it is a folder, not a file");
     EXPECT_EQ(Game().board, BoardOf(kOneLevel));
+}
+
+TEST_F(LevelTransferTest, ASetOfTheGamesOwnFolderOpensAsItIsWithoutACopy) {
+    Start();
+    WriteSet("Other", {{"#####", "#@$.#", "#####"}, {"######", "#@$ .#", "######"}});
+    const std::vector<std::string> files = LevelsFolder();
+    backend->DropFile(Main(), folder.File("Levels/Other.slc"));
+    app->ProcessMessages();
+    EXPECT_TRUE(MessageTexts().empty()) << MessageTexts().front();
+    EXPECT_FALSE(window->Transfer().Working());
+    EXPECT_EQ(Game().settings.LevelSetName(), "Other");
+    EXPECT_EQ(Caption("LStatus2"), "Level: 1/2");
+    EXPECT_EQ(LevelsFolder(), files);
+
+    // A copy of it elsewhere is brought in as any other file.
+    fs::copy_file(folder.File("Levels/Other.slc"), folder.File("Other.slc"));
+    backend->DropFile(Main(), folder.File("Other.slc"));
+    app->ProcessMessages();
+    AwaitSet();
+    EXPECT_EQ(Game().settings.LevelSetName(), "Test-set");
 }
 
 }  // namespace
