@@ -123,6 +123,7 @@ void PlayAssistant::StartHint() {
     askedLevelStart_ = game_.levelStarts;
     cancel_.store(false);
     answered_.store(false);
+    posted_.store(false);
     app_.SetScreenCursor(ui::CursorKind::Hourglass);
     answerWatch_.SetEnabled(true);
     worker_ = std::thread([this, board = askedBoard_] { RunWorker(board); });
@@ -141,13 +142,14 @@ void PlayAssistant::RunWorker(const kernel::Board& board) {
         std::cerr << "ballpush: the hint failed\n";
     }
     answered_.store(true);
-    answered_.notify_all();
     app_.PostNotification(notification_);
+    posted_.store(true);
+    posted_.notify_all();
 }
 
 void PlayAssistant::AwaitAnswer() const {
     if (worker_.joinable()) {
-        answered_.wait(false);
+        posted_.wait(false);
     }
 }
 

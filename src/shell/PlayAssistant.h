@@ -56,8 +56,8 @@ class PlayAssistant {
     bool HintRunning() const { return worker_.joinable(); }
     // The worker has finished and its event is queued (for tests, which wait for it).
     bool HintAnswered() const { return answered_.load(); }
-    // Blocks until a running worker has its answer (for tests: they wait on the answer itself, not on a
-    // clock). Returns at once when no hint runs.
+    // Blocks until a running worker has its answer and has posted its event (for tests: they wait on the
+    // answer itself, not on a clock). Returns at once when no hint runs.
     void AwaitAnswer() const;
     // Esc: the solver gives up and nothing is shown.
     void CancelHint();
@@ -87,6 +87,7 @@ class PlayAssistant {
     std::thread worker_;
     std::atomic<bool> cancel_{false};
     std::atomic<bool> answered_{false};
+    std::atomic<bool> posted_{false};  // the answer's event is on its way (or lost): AwaitAnswer returns
     assist::Hint answer_;  // written by the worker before it posts, read after the join
     kernel::Board askedBoard_;
     std::uint64_t askedLevelStart_ = 0;
