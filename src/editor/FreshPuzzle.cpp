@@ -35,6 +35,8 @@ std::optional<generator::DesignedLevel> DesignFreshPuzzle(const FreshPuzzleSize&
         recipe.solverStates = 400'000;
         recipe.solverSeconds = std::max(0.2, std::chrono::duration<double>(deadline - Clock::now()).count());
         recipe.cancel = cancel;
+        recipe.deadline = deadline;
+        recipe.gateLimits = generator::QuickQualityLimits();
         if (std::optional<generator::DesignedLevel> designed =
                 generator::DesignLevel(recipe, seed + attempt)) {
             return designed;

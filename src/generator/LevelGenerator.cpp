@@ -155,7 +155,7 @@ std::optional<DesignedLevel> DesignLevel(const LevelRecipe& recipe, std::uint64_
             designed->level = std::move(*cut);
         }
         if (!recipe.applyGates ||
-            LevelGateFailures(MeasureLevel(designed->level, designed->solution, {}), false).empty()) {
+            LevelGateFailures(MeasureLevel(designed->level, designed->solution, recipe.gateLimits), false).empty()) {
             return designed;
         }
         if (!fallback) {

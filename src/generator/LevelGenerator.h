@@ -4,11 +4,13 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
 
 #include "generator/HoleLayouts.h"
+#include "generator/LevelQuality.h"
 #include "generator/RoomBuilder.h"
 #include "levels/LevelReader.h"
 
@@ -35,12 +37,17 @@ struct LevelRecipe {
     // only guards against a hang.
     std::size_t solverStates = 3'000'000;
     double solverSeconds = 120.0;
-    // Set from another thread, the design gives up with nothing (a player who stopped waiting).
+    // Set from another thread, the design gives up with nothing (a player who stopped waiting); so it
+    // does once the deadline, when there is one, has passed.
     const std::atomic<bool>* cancel = nullptr;
+    std::optional<std::chrono::steady_clock::time_point> deadline;
+    // Budgets of the measures behind the gates (a player waiting gets lighter ones).
+    QualityLimits gateLimits{};
 };
 
 inline bool Cancelled(const LevelRecipe& recipe) {
-    return recipe.cancel != nullptr && recipe.cancel->load();
+    return (recipe.cancel != nullptr && recipe.cancel->load()) ||
+           (recipe.deadline && std::chrono::steady_clock::now() >= *recipe.deadline);
 }
 
 struct DesignedLevel {

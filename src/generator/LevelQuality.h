@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "levels/LevelReader.h"
 #include "generator/HiddenTraps.h"
 #include "generator/ReachableShare.h"
 #include "generator/RoomFeatures.h"
 #include "generator/SerialCheck.h"
+#include "levels/LevelReader.h"
 
 namespace bp::generator {
 
@@ -22,6 +22,17 @@ struct QualityLimits {
     std::size_t serialNodes = 200'000;           // budget of the ball-by-ball search
     std::size_t effortStates = 2'000'000;        // budget of the effort measure
 };
+
+// Budgets light enough for a player who waits for a generated level (the editor's fill, a fresh
+// puzzle); the gates themselves stay the shipped levels' gates.
+inline QualityLimits QuickQualityLimits() {
+    QualityLimits limits;
+    limits.reachablePositions = 200'000;
+    limits.trapSolverStates = 30'000;
+    limits.serialNodes = 50'000;
+    limits.effortStates = 200'000;
+    return limits;
+}
 
 struct LevelQuality {
     int balls = 0;

@@ -21,16 +21,6 @@ using Clock = std::chrono::steady_clock;
 constexpr std::array<HoleLayout, 4> kLayouts{HoleLayout::Cluster, HoleLayout::Scattered,
                                              HoleLayout::AlongWalls, HoleLayout::StoreRoom};
 
-// Measures light enough for a player's wait; the gates themselves are the shipped levels' gates.
-QualityLimits QuickLimits() {
-    QualityLimits limits;
-    limits.reachablePositions = 200'000;
-    limits.trapSolverStates = 30'000;
-    limits.serialNodes = 50'000;
-    limits.effortStates = 200'000;
-    return limits;
-}
-
 bool Stopped(const RoomFillRecipe& recipe, Clock::time_point deadline) {
     return (recipe.cancel != nullptr && recipe.cancel->load()) || Clock::now() >= deadline;
 }
@@ -129,7 +119,9 @@ std::optional<FilledRoom> FillRoom(const Room& room, const RoomFillRecipe& recip
         }
     }
     // Starts where the balls hardly get in each other's way come last, however long, as in the sets.
-    const auto deep = [](const Candidate& c) { return c.start.pushes * 10 >= 13 * std::max(1, c.start.lowerBound); };
+    const auto deep = [](const Candidate& c) {
+        return c.start.pushes * 10 >= 13 * std::max(1, c.start.lowerBound);
+    };
     std::stable_sort(found.begin(), found.end(), [&](const Candidate& a, const Candidate& b) {
         return deep(a) != deep(b) ? deep(a) : a.score > b.score;
     });
@@ -149,7 +141,7 @@ std::optional<FilledRoom> FillRoom(const Room& room, const RoomFillRecipe& recip
         }
         FilledRoom filled{candidate.holes, candidate.start.balls, candidate.start.keeper, *designed, false};
         filled.gatesPassed =
-            LevelGateFailures(MeasureLevel(designed->level, designed->solution, QuickLimits()), false)
+            LevelGateFailures(MeasureLevel(designed->level, designed->solution, QuickQualityLimits()), false)
                 .empty();
         if (filled.gatesPassed) {
             return filled;
