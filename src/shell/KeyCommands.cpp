@@ -129,6 +129,7 @@ void TFGlowny::RunKeyAction(const core::KeyDecision& decision) {
             break;
         case core::KeyAction::CopyMoves:
             transfer_.CopyMoves();
+            break;
         case core::KeyAction::OpenEditor:
             editor_.Open();
             break;
