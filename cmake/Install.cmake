@@ -1,6 +1,6 @@
 # How the game installs (`cmake --install <build> --prefix <folder>`) and packs into a Debian package
 # (`cpack --preset release`): the executable in bin/, the shipped data in share/ballpush/, and the
-# desktop entry, icons and AppStream metadata where desktops look for them. The installed game finds
+# desktop entry, icons, AppStream metadata and the level-set file type where desktops look for them. The installed game finds
 # its data at ../share/ballpush/ from its own folder, so the prefix is free.
 include(GNUInstallDirs)
 
@@ -20,6 +20,9 @@ configure_file(${CMAKE_SOURCE_DIR}/packaging/ballpush.desktop.in ${BALLPUSH_DESK
 configure_file(${CMAKE_SOURCE_DIR}/packaging/ballpush.metainfo.xml.in ${BALLPUSH_METAINFO_FILE} @ONLY)
 install(FILES ${BALLPUSH_DESKTOP_FILE} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${BALLPUSH_METAINFO_FILE} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+# The level-set file type, named in the desktop entry's MimeType so that file managers offer the game.
+install(FILES ${CMAKE_SOURCE_DIR}/packaging/ballpush-mime.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages
+        RENAME ${BALLPUSH_APP_ID}.xml)
 # Drawn by tools/icons/make_icons.py.
 foreach(size IN ITEMS 48 64 128 256)
   install(FILES ${CMAKE_SOURCE_DIR}/packaging/icons/ballpush-${size}.png

@@ -10,7 +10,7 @@ PACKAGES=(
   libjpeg62-turbo-dev libfontconfig-dev fonts-dejavu-core fonts-dejavu-extra
   libfluidsynth3 timgm6mb-soundfont
   xdg-utils
-  xvfb xdotool x11-utils imagemagick
+  xvfb xdotool x11-utils imagemagick xclip
   desktop-file-utils appstream
   python3 python3-pil
 )

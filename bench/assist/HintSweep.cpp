@@ -13,8 +13,8 @@
 #include "kernel/CellIndex.h"
 #include "levels/LevelReader.h"
 #include "solver/BoardPuzzle.h"
-#include "tools/levels/HiddenTraps.h"
-#include "tools/levels/LevelPuzzle.h"
+#include "generator/HiddenTraps.h"
+#include "generator/LevelPuzzle.h"
 #include "tools/levels/SolutionsFile.h"
 
 namespace {
@@ -73,11 +73,11 @@ int main() {
         for (std::size_t i = 0; i < contents.levels.size() && i < lines.size(); ++i) {
             const levels::LevelRows& level = contents.levels[i];
             const std::string& lurd = lines[i].lurd;
-            const solver::Puzzle puzzle = leveltools::PuzzleFromLevel(level);
+            const solver::Puzzle puzzle = generator::PuzzleFromLevel(level);
             const solver::PushGraph graph(puzzle);
-            leveltools::PositionSpace space(graph);
-            const leveltools::TrapCount traps =
-                leveltools::CountHiddenTraps(space, {puzzle.balls, puzzle.keeper}, lurd, 300'000);
+            generator::PositionSpace space(graph);
+            const generator::TrapCount traps =
+                generator::CountHiddenTraps(space, {puzzle.balls, puzzle.keeper}, lurd, 300'000);
             bool answered = true;
             const double atStart = SecondsForHint(BoardAfter(level, lurd, 0), answered);
             const double halfway = SecondsForHint(BoardAfter(level, lurd, lines[i].pushes / 2), answered);

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 
-#include "tools/levels/LevelPuzzle.h"
+#include "generator/LevelPuzzle.h"
 #include "levels/LevelReader.h"
 #include "levels/LevelSetWriter.h"
 #include "players/AtomicFile.h"
@@ -15,7 +15,7 @@
 
 namespace {
 
-using namespace bp::leveltools;
+using namespace bp::generator;
 
 void SolveOne(benchmark::State& state, const Puzzle& puzzle) {
     SolveResult result;

@@ -27,7 +27,25 @@ std::optional<int> ParseScale(const std::string& text) {
 
 Options ParseCommandLine(const std::vector<std::string>& args) {
     Options options;
+    bool optionsEnded = false;
+    const auto takeFile = [&options](const std::string& arg) {
+        if (!options.file.empty()) {
+            throw UsageError("unexpected argument \"" + arg + "\" (the game opens one level file)");
+        }
+        if (arg.empty()) {
+            throw UsageError("an empty file name");
+        }
+        options.file = arg;
+    };
     for (std::size_t i = 0; i < args.size(); ++i) {
+        if (optionsEnded) {
+            takeFile(args[i]);
+            continue;
+        }
+        if (args[i] == "--") {
+            optionsEnded = true;
+            continue;
+        }
         const auto [name, inlineValue] = SplitOption(args[i]);
         // The value of an option that takes one: after '=' or the next argument.
         const auto value = [&, name = name, inlineValue = inlineValue]() -> std::string {
@@ -59,15 +77,18 @@ Options ParseCommandLine(const std::vector<std::string>& args) {
         } else if (name.rfind("-", 0) == 0) {
             throw UsageError("unknown option \"" + args[i] + "\"");
         } else {
-            throw UsageError("unexpected argument \"" + args[i] + "\" (the game takes no file names)");
+            takeFile(args[i]);
         }
     }
     return options;
 }
 
 std::string UsageText() {
-    return "Usage: ballpush [OPTION]...\n"
+    return "Usage: ballpush [OPTION]... [FILE]\n"
            "A box-pushing puzzle game.\n"
+           "\n"
+           "FILE, a level set (.slc) or a text file of levels, is opened as a paste is: one level\n"
+           "is played at once, several become a new level set of yours.\n"
            "\n"
            "  --scale N        draw the window N times larger (1 to 4); by default it is enlarged\n"
            "                   when the screen holds the game at least twice in both directions\n"
@@ -91,6 +112,14 @@ int ChooseScale(int requested, const std::optional<int>& fromEnvironment, int wo
     }
     const int fit = std::min(workWidth / faceWidth, workHeight / faceHeight);
     return std::clamp(fit, 1, kMaxScale);
+}
+
+int FitScale(int scale, int workWidth, int workHeight, int faceWidth, int faceHeight) {
+    if (faceWidth <= 0 || faceHeight <= 0) {
+        return std::max(scale, 1);
+    }
+    const int fit = std::min(workWidth / faceWidth, workHeight / faceHeight);
+    return std::clamp(fit, 1, std::max(scale, 1));
 }
 
 }  // namespace bp::app

@@ -1,4 +1,5 @@
-// The game's command line: what it may be asked (help, version, a display scale, a data folder), the
+// The game's command line: what it may be asked (help, version, a display scale, a data folder, a level
+// file to open), the
 // usage text, and the display scale chosen from the request, BALLPUSH_SCALE and the screen's size.
 #pragma once
 
@@ -16,6 +17,7 @@ struct Options {
     bool version = false;
     int scale = 0;        // 1..kMaxScale, or 0 when the command line does not say
     std::string dataDir;  // empty when the command line does not say
+    std::string file;     // a level file to open once the window is up, or empty
 };
 
 // A command line the game does not understand; what() says what is wrong, for the player.
@@ -25,7 +27,8 @@ class UsageError : public std::runtime_error {
 };
 
 // Reads the arguments after the program's name. Options take their value as the next argument or after
-// '=' (--scale 2, --scale=2). Raises UsageError.
+// '=' (--scale 2, --scale=2). One argument that is not an option names a level file; after "--" every
+// argument is one. Raises UsageError.
 Options ParseCommandLine(const std::vector<std::string>& args);
 
 // The text --help prints, also shown after a UsageError.
@@ -39,5 +42,10 @@ std::optional<int> ParseScale(const std::string& text);
 // kMaxScale, at least 1).
 int ChooseScale(int requested, const std::optional<int>& fromEnvironment, int workWidth, int workHeight,
                 int faceWidth, int faceHeight);
+
+// The largest scale up to `scale` at which the face still fits the work area in both directions (at
+// least 1): a scale asked for on a screen too small for it would put the menu and the status bar off
+// screen.
+int FitScale(int scale, int workWidth, int workHeight, int faceWidth, int faceHeight);
 
 }  // namespace bp::app

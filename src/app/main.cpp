@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "text/TextTable.h"
 #include "app/CommandLine.h"
 #include "platform/sdl/SdlBackend.h"
 #include "players/DataFolders.h"
@@ -19,6 +18,9 @@
 #include "players/StartFile.h"
 #include "shell/MainWindowDesign.h"
 #include "shell/RunGame.h"
+#include "shell/ShownText.h"
+#include "text/TextError.h"
+#include "text/TextTable.h"
 #include "ui/Application.h"
 
 namespace {
@@ -51,8 +53,29 @@ int ScaleFor(bp::platform::sdl::SdlBackend& backend, const bp::app::Options& opt
                   << "; the scale is chosen from the screen's size\n";
     }
     const bp::ui::Rect screen = backend.ScreenWorkArea();
-    return bp::app::ChooseScale(options.scale, environmentScale, screen.width, screen.height,
-                                bp::shell::kFaceWidth, bp::shell::kFaceHeight);
+    const int chosen = bp::app::ChooseScale(options.scale, environmentScale, screen.width, screen.height,
+                                            bp::shell::kFaceWidth, bp::shell::kFaceHeight);
+    const int fitting =
+        bp::app::FitScale(chosen, screen.width, screen.height, bp::shell::kFaceWidth, bp::shell::kFaceHeight);
+    if (fitting != chosen) {
+        std::cerr << "ballpush: scale " << chosen << " does not fit the screen's work area (" << screen.width
+                  << " x " << screen.height << "); using scale " << fitting << '\n';
+    }
+    return fitting;
+}
+
+// A box for a game that ends before its window: a game started from a desktop menu has no standard
+// error anyone reads. Nothing more happens when there is no display; standard error has said it.
+void ShowBoxBeforeEnding(const bp::app::Options& options, const bp::text::Message& text,
+                         bp::text::TextId title, std::int32_t language) {
+    try {
+        auto backend = std::make_unique<bp::platform::sdl::SdlBackend>();
+        backend->SetScale(ScaleFor(*backend, options));
+        bp::ui::Application app(std::move(backend));
+        app.MessageBoxUtf8(bp::shell::ShownText(text, language), bp::shell::ShownText(title, language));
+    } catch (const std::exception&) {
+        // No display, or it went away: standard error has said it.
+    }
 }
 
 // A second game on a data folder in use ends without touching a file there: running beside the first
@@ -61,17 +84,24 @@ int ScaleFor(bp::platform::sdl::SdlBackend& backend, const bp::app::Options& opt
 int SayAlreadyRunning(const bp::players::DataFolders& folders, const bp::app::Options& options) {
     std::cerr << "ballpush: the game is already running on the data folder " << folders.UserFolder()
               << "; this copy ends without touching it\n";
-    const int language = bp::players::StoredLanguage(folders.UserFolder());
-    try {
-        auto backend = std::make_unique<bp::platform::sdl::SdlBackend>();
-        backend->SetScale(ScaleFor(*backend, options));
-        bp::ui::Application app(std::move(backend));
-        app.MessageBox(bp::text::Text(bp::text::TextId::AlreadyRunning, language),
-                       bp::text::Text(bp::text::TextId::AlreadyRunningTitle, language));
-    } catch (const std::exception&) {
-        // No display: standard error has said it.
-    }
+    ShowBoxBeforeEnding(options, bp::text::Message(bp::text::TextId::AlreadyRunning),
+                        bp::text::TextId::AlreadyRunningTitle,
+                        bp::players::StoredLanguage(folders.UserFolder()));
     return kExitAlreadyRunning;
+}
+
+// A failure that stops the start (no folder for the player's data, a file where it should be) is told on
+// standard error and in a box, in English: no start file can be read to say otherwise.
+int SayCannotStart(const std::exception& error, const bp::app::Options& options) {
+    std::cerr << "ballpush: " << error.what() << '\n';
+    bp::text::Message text(bp::text::TextId::CannotStart);
+    if (const auto* ours = dynamic_cast<const bp::text::TextError*>(&error)) {
+        text.WithMessage(ours->Message());
+    } else {
+        text.WithForeign(error.what());
+    }
+    ShowBoxBeforeEnding(options, text, bp::text::TextId::ClassicErrorTitle, bp::text::kEnglish);
+    return 1;
 }
 
 }  // namespace
@@ -92,8 +122,14 @@ int main(int argc, char** argv) {
         std::cout << "ballpush " << BALLPUSH_VERSION << '\n';
         return 0;
     }
+    std::optional<bp::players::DataFolders> found;
     try {
-        const bp::players::DataFolders folders = FindDataFolders(options);
+        found = FindDataFolders(options);
+    } catch (const std::exception& e) {
+        return SayCannotStart(e, options);
+    }
+    try {
+        const bp::players::DataFolders& folders = *found;
         // Taken before any data file is read or any stale temporary removed, and held until the end.
         const bp::players::FolderLock lock = bp::players::FolderLock::TryTake(folders.UserFolder());
         if (lock.GetState() == bp::players::FolderLock::State::TakenElsewhere) {
@@ -109,7 +145,7 @@ int main(int argc, char** argv) {
         backend->SetScale(ScaleFor(*backend, options));
         bp::ui::Application app(std::move(backend));
         // Without an audio device the game runs silent; the one line saying so goes to standard error.
-        return bp::shell::RunGame(app, folders, std::cerr);
+        return bp::shell::RunGame(app, folders, std::cerr, options.file);
     } catch (const std::exception& e) {
         std::cerr << "ballpush: " << e.what() << '\n';
         return 1;

@@ -7,11 +7,13 @@
 #include <optional>
 #include <string>
 
-#include "core/KernelNames.h"
 #include "core/GameState.h"
 #include "core/Host.h"
+#include "core/KernelNames.h"
 #include "core/Placement.h"
 #include "levels/LevelReader.h"
+#include "levels/ParFile.h"
+#include "levels/Par.h"
 #include "players/BestResults.h"
 #include "players/DataFolders.h"
 #include "players/PlayerRegistry.h"
@@ -35,11 +37,17 @@ struct Game {
     players::DataFolders folders;
 
     Board board;
+    Board startBoard;  // the level in play as it stood when it was started
     GameState state;
     players::Settings settings;
     levels::LevelSet levelSet;
     players::PlayerRegistry registry;
     players::BestResults records;  // the registered players' best results
+
+    // The set file and the par file last read, kept until they change on disk: a level start, a solve
+    // and the records view read each file once per change.
+    levels::SetFileCache setFileCache;
+    mutable levels::ParCache parCache;
 
     // The date a solve is recorded with (yyyymmdd); the local date when empty. Tests fix it.
     std::function<std::int32_t()> Today;
@@ -66,8 +74,22 @@ struct Game {
     struct Replay {
         bool running = false;
         bool stopRequested = false;
+        // The push count when the replay began: a step counts its push before it is put back, and a
+        // close handled inside that step must store this, not the replay's push.
+        std::int32_t pushesBefore = 0;
     };
     Replay replay;
+
+    // A level played on its own, not read from a set file (a pasted or opened one): the board as it
+    // stands at its start, its title and author for the status bar, and its par when one is known. While
+    // it is set, restarting the level starts this board again; starting a level of a set drops it.
+    struct LooseLevel {
+        Board board;
+        std::string title;
+        std::string author;
+        std::optional<levels::Par> par;
+    };
+    std::optional<LooseLevel> loose;
 };
 
 }  // namespace bp::core

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "core/Game.h"
 
@@ -12,6 +13,11 @@ inline constexpr std::int32_t kNextLevelPause = 1500;  // milliseconds the solve
 // Reads level currentLevel of the set in play (with the set's header when readHeader), places and draws
 // it, empties the journal and opens play. Counters and moveInProgress are left alone. A set name that is
 // not a plain file name, a missing file or a malformed level raises an error before anything changes.
+// A loose level in play (core/LooseLevel.h) is left once the set's level is read.
+void StartSetLevel(Game& game, bool readHeader);
+
+// Starts the level in play again, or a new one: the loose level when one is in play and no header is
+// asked for, else the set's level as StartSetLevel.
 void StartLevel(Game& game, bool readHeader);
 
 // Raises LevelSetError when the set name in play is not a plain file name, before any file is opened.

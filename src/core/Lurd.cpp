@@ -7,12 +7,17 @@ char LetterOf(const MoveRecord& move) {
     return kernel::MoveLetter(kernel::DirectionBetween(move.keeperFrom, move.keeperTo), move.Pushed());
 }
 
-std::string SolvedLine(const GameState& state) {
+std::string JournalLine(const GameState& state) {
     std::string line;
     line.reserve(state.journal.size() + 1);
     for (const MoveRecord& move : state.journal) {
         line.push_back(LetterOf(move));
     }
+    return line;
+}
+
+std::string SolvedLine(const GameState& state) {
+    std::string line = JournalLine(state);
     line.push_back(LetterOf(state.lastMove));
     return line;
 }

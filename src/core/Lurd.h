@@ -19,6 +19,9 @@ char LetterOf(const MoveRecord& move);
 // The line of the level just solved: every journaled step, then lastMove (the solving one).
 std::string SolvedLine(const GameState& state);
 
+// The moves made so far on the level in play: every journaled step.
+std::string JournalLine(const GameState& state);
+
 // Moves and pushes of a line: its length and its upper-case letters.
 std::int32_t PushesIn(std::string_view line);
 

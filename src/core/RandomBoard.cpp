@@ -28,7 +28,8 @@ bool ReadHeaderIfNeeded(core::Game& game) {
     kernel::Board board = game.board;
     levels::LevelSet set = game.levelSet;
     std::int32_t levelCount = 0;
-    const levels::LoadOutcome outcome = levels::LoadLevel(settings.LevelSetPath(), 1, true, {board, set, levelCount});
+    const levels::LoadOutcome outcome =
+        levels::LoadLevel(settings.LevelSetPath(), 1, true, {board, set, levelCount});
     if (levelCount == 0) {
         return false;
     }
@@ -51,7 +52,7 @@ void RandomBoard(core::Game& game, std::uint32_t seed) {
     const std::int32_t highest = std::max(0, game.state.levelCount - 2);
     std::uniform_int_distribution<std::int32_t> draw(0, highest);
     game.state.currentLevel = draw(generator) + 1;
-    core::StartLevel(game, false);
+    core::StartSetLevel(game, false);
     game.state.anonymousMode = true;
     game.registry.playerName = AnonymousName(game.settings.Language);
     game.host.ShowLevelInfo();

@@ -32,7 +32,22 @@ const players::LevelBest* BestOfPlayer(const Game& game, std::int32_t level) {
 }
 
 levels::ParTable ParOfSetInPlay(const Game& game) {
-    return levels::ReadParFile(levels::ParPathFor(game.settings.LevelSetPath()));
+    levels::ParTable par =
+        levels::ReadParFile(game.parCache, levels::ParPathFor(game.settings.LevelSetPath()));
+    const auto player = PlayerInPlay(game);
+    if (!player) {
+        return par;
+    }
+    for (const players::LevelBest& best : game.records.entries) {
+        if (best.player != *player || best.set != game.settings.LevelSetName()) {
+            continue;
+        }
+        const auto found = par.find(best.level);
+        if (found != par.end() && levels::ContradictedBy(found->second, best.fewestPushes.pushes)) {
+            par.erase(found);
+        }
+    }
+    return par;
 }
 
 void ReportRecordsError(Game& game, const players::DataFileError& error) {
@@ -43,12 +58,18 @@ SolveSummary RecordSolve(Game& game) {
     const players::SolveResult result =
         players::ResultOfLine(SolvedLine(game.state), game.Today ? game.Today() : LocalDate());
     SolveSummary summary;
-    summary.level = game.state.currentLevel;
     summary.moves = result.moves;
     summary.pushes = result.pushes;
     summary.hints = game.state.hintsUsed;
+    if (game.loose) {
+        summary.level = 1;  // a level on its own: the status bar calls it level 1 of 1
+        summary.par = game.loose->par;
+        return summary;  // it belongs to no set, so no record can name it
+    }
+    summary.level = game.state.currentLevel;
     const levels::ParTable par = ParOfSetInPlay(game);
-    if (const auto found = par.find(summary.level); found != par.end()) {
+    if (const auto found = par.find(summary.level);
+        found != par.end() && !levels::ContradictedBy(found->second, summary.pushes)) {
         summary.par = found->second;
     }
     const auto player = PlayerInPlay(game);
@@ -72,18 +93,24 @@ SolveSummary RecordSolve(Game& game) {
     return summary;
 }
 
-void ForgetRemovedPlayers(Game& game) {
-    std::vector<std::string> names;
-    for (const players::PlayerRecord& record : game.registry.players) {
-        names.push_back(record.name);
-    }
-    if (!players::KeepOnlyPlayers(game.records, names)) {
-        return;
-    }
+namespace {
+
+void SaveAfterDropping(Game& game) {
     try {
         players::SaveBestResults(game.records);
     } catch (const players::DataFileError& error) {
         ReportRecordsError(game, error);
+    }
+}
+
+}  // namespace
+
+void ForgetPlayer(Game& game, const std::string& name) {
+    if (players::PlayerExists(game.registry, name)) {
+        return;  // a namesake is still on the list, and the results cannot tell the two apart
+    }
+    if (players::ForgetPlayer(game.records, name)) {
+        SaveAfterDropping(game);
     }
 }
 

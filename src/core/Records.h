@@ -21,7 +21,8 @@ std::int32_t LocalDate();
 // message box and play goes on.
 SolveSummary RecordSolve(Game& game);
 
-// The par table of the set in play (read from its .par file each time: it is small).
+// The par table of the set in play, read from its .par file when that changed. A "proven" par that the
+// player in play has beaten is wrong and left out.
 levels::ParTable ParOfSetInPlay(const Game& game);
 
 // The registered player in play (not anonymous), by the name Players.dat keeps, or nothing.
@@ -30,8 +31,9 @@ std::optional<std::string> PlayerInPlay(const Game& game);
 // The best of the player in play for a level of the set in play, or nullptr.
 const players::LevelBest* BestOfPlayer(const Game& game, std::int32_t level);
 
-// Drops the results of players no longer in the registry and writes the file when any went.
-void ForgetRemovedPlayers(Game& game);
+// Drops the results of a player just taken off the list (unless another record bears the same name) and
+// writes the file when any went, keeping the old one as Records.dat.bak.
+void ForgetPlayer(Game& game, const std::string& name);
 
 // Reports a failed Records.dat write without stopping play.
 void ReportRecordsError(Game& game, const players::DataFileError& error);

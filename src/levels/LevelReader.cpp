@@ -4,11 +4,10 @@
 
 #include <array>
 #include <charconv>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <memory>
 #include <optional>
 
+#include "files/SafeRead.h"
 #include "kernel/TextGrid.h"
 #include "levels/LevelSetError.h"
 
@@ -43,20 +42,45 @@ bool Contains(const std::string& line, const char* marker) {
     return line.find(marker) != std::string::npos;
 }
 
-std::string ReadFileBytes(const std::string& path) {
-    std::error_code ec;
-    if (std::filesystem::is_directory(path, ec)) {
-        throw LevelSetError(Message(TextId::LevelSetIsFolder).WithPath(path));
+// The error of a set file that could not be read, with the real reason.
+LevelSetError ReadError(const std::string& path, const files::ReadFailure& failure) {
+    switch (failure.problem) {
+        case files::ReadProblem::Missing:
+            return LevelSetError(Message(TextId::LevelSetCannotOpen).WithPath(path), true);
+        case files::ReadProblem::Folder:
+            return LevelSetError(Message(TextId::LevelSetIsFolder).WithPath(path));
+        case files::ReadProblem::Special:
+            return LevelSetError(Message(TextId::LevelSetNotOrdinary).WithPath(path));
+        case files::ReadProblem::TooLarge:
+            return LevelSetError(Message(TextId::LevelSetTooLarge)
+                                     .WithPath(path)
+                                     .WithNumber(static_cast<std::int64_t>(failure.size))
+                                     .WithNumber(static_cast<std::int64_t>(failure.limit)));
+        case files::ReadProblem::Examine:
+        case files::ReadProblem::Open:
+            return LevelSetError(
+                Message(TextId::LevelSetOpenFailed).WithPath(path).WithSystemError(failure.error));
+        case files::ReadProblem::Read:
+            break;
     }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        throw LevelSetError(Message(TextId::LevelSetCannotOpen).WithPath(path));
+    return LevelSetError(Message(TextId::LevelSetCannotRead).WithPath(path).WithSystemError(failure.error));
+}
+
+files::FileBytes ReadSetFile(const std::string& path) {
+    files::Outcome<files::FileBytes> read = files::ReadWhole(path, kMaxLevelSetFileSize);
+    if (!read.Ok()) {
+        throw ReadError(path, read.failure);
     }
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) {
-        throw LevelSetError(Message(TextId::LevelSetCannotRead).WithPath(path));
+    return std::move(*read.value);
+}
+
+// The lines of the set file, from the cache while the file is unchanged.
+std::shared_ptr<const std::vector<std::string>> SetFileLines(SetFileCache& cache, const std::string& path) {
+    if (auto kept = cache.Find(path)) {
+        return kept;
     }
-    return bytes;
+    files::FileBytes read = ReadSetFile(path);
+    return cache.Keep(path, read.stamp, SplitLines(read.bytes));
 }
 
 std::optional<std::int32_t> ParseDecimal(const std::string& text) {
@@ -222,7 +246,14 @@ std::string Trimmed(const std::string& line) {
 }
 
 LoadOutcome LoadLevel(const std::string& path, std::int32_t level, bool readHeader, LevelTarget target) {
-    const std::vector<std::string> lines = SplitLines(ReadFileBytes(path));
+    SetFileCache once;
+    return LoadLevel(once, path, level, readHeader, target);
+}
+
+LoadOutcome LoadLevel(SetFileCache& cache, const std::string& path, std::int32_t level, bool readHeader,
+                      LevelTarget target) {
+    const std::shared_ptr<const std::vector<std::string>> kept = SetFileLines(cache, path);
+    const std::vector<std::string>& lines = *kept;
     if (lines.empty()) {
         throw LevelSetError(Message(TextId::LevelSetEmpty).WithPath(path));
     }
@@ -288,7 +319,7 @@ LevelSetContents ParseLevelSet(const std::string& bytes, const std::string& name
 }
 
 LevelSetContents ReadLevelSet(const std::string& path) {
-    return ParseLevelSet(ReadFileBytes(path), path);
+    return ParseLevelSet(ReadSetFile(path).bytes, path);
 }
 
 }  // namespace bp::levels

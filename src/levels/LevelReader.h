@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "files/StampedCache.h"
 #include "kernel/Board.h"
 
 namespace bp::levels {
@@ -31,11 +32,20 @@ enum class LoadOutcome {
 
 inline constexpr const char* kLevelSetHeader = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>";
 
-// Reads the file at path and places level `level` (from 1) on the board. On an error (file missing or
-// empty, no title or author with readHeader, a size that is not a number or beyond 40, missing rows, a
-// row beyond 40 cells, no keeper) raises LevelSetError and leaves every target value as it was.
-// The caller refreshes the status texts unless the outcome is Ignored.
+// The largest level-set file read: thousands of 40 x 40 levels. A larger one is refused unread.
+inline constexpr std::uintmax_t kMaxLevelSetFileSize = 16u << 20;
+
+// The lines of the level-set file last read, kept until the file changes.
+using SetFileCache = files::StampedCache<std::vector<std::string>>;
+
+// Reads the file at path and places level `level` (from 1) on the board. On an error (file missing,
+// unreadable, not an ordinary file, too large or empty, no title or author with readHeader, a size that is
+// not a number or beyond 40, missing rows, a row beyond 40 cells, no keeper) raises LevelSetError and
+// leaves every target value as it was. The caller refreshes the status texts unless the outcome is
+// Ignored. With a cache the file is read only when it changed since the last read.
 LoadOutcome LoadLevel(const std::string& path, std::int32_t level, bool readHeader, LevelTarget target);
+LoadOutcome LoadLevel(SetFileCache& cache, const std::string& path, std::int32_t level, bool readHeader,
+                      LevelTarget target);
 
 // One level as its set file gives it: the size from its level line and the row texts cut out of the row
 // lines (bytes, no conversion). Row y of the level is rows[y - 1].

@@ -12,4 +12,10 @@ struct Par {
     friend bool operator==(const Par&, const Par&) = default;
 };
 
+// A solve with fewer pushes than a count said to be proven fewest shows the count is wrong: such a par is
+// not shown or met.
+inline bool ContradictedBy(const Par& par, std::int32_t solvePushes) {
+    return par.proven && solvePushes < par.pushes;
+}
+
 }  // namespace bp::levels

@@ -1,11 +1,9 @@
 // Reading the par files shipped beside the level sets.
 #include "levels/ParFile.h"
 
-#include <exception>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
+
+#include "files/SafeRead.h"
 
 namespace bp::levels {
 
@@ -38,13 +36,22 @@ std::optional<std::pair<std::int32_t, Par>> ParLine(std::string_view line) {
     const auto level = Number(line.substr(0, first));
     const auto pushes = Number(line.substr(first + 1, second - first - 1));
     const std::string_view kind = line.substr(second + 1);
-    if (!level || *level < 1 || !pushes || (kind != "proven" && kind != "best")) {
+    if (!level || *level < 1 || !pushes || *pushes > kMaxParPushes || (kind != "proven" && kind != "best")) {
         return std::nullopt;
     }
     return std::pair{*level, Par{*pushes, kind == "proven"}};
 }
 
 }  // namespace
+
+std::string FormatParText(const ParTable& table) {
+    std::string text;
+    for (const auto& [level, par] : table) {
+        text +=
+            std::to_string(level) + ' ' + std::to_string(par.pushes) + (par.proven ? " proven\n" : " best\n");
+    }
+    return text;
+}
 
 ParTable ParseParText(std::string_view text) {
     ParTable table;
@@ -66,22 +73,21 @@ ParTable ParseParText(std::string_view text) {
 }
 
 ParTable ReadParFile(const std::string& path) {
+    ParCache once;
+    return ReadParFile(once, path);
+}
+
+ParTable ReadParFile(ParCache& cache, const std::string& path) {
+    if (const auto kept = cache.Find(path)) {
+        return *kept;
+    }
     // Par only adds to the game: whatever is in the way of reading it means no par, never an error.
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) {
+    const files::Outcome<files::FileBytes> read = files::ReadWhole(path, kMaxParFileSize);
+    if (!read.Ok()) {
+        cache.Forget();
         return {};
     }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        return {};
-    }
-    std::string text;
-    try {
-        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    } catch (const std::exception&) {
-        return {};
-    }
-    return ParseParText(text);
+    return *cache.Keep(path, read.value->stamp, ParseParText(read.value->bytes));
 }
 
 std::string ParPathFor(const std::string& levelSetPath) {

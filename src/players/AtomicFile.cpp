@@ -1,4 +1,5 @@
-// File reading and atomic replacement on POSIX: mkstemp, write, fsync, rename, then fsync of the folder.
+// File reading and atomic replacement on POSIX: a new temporary file, write, fsync, rename, then fsync of
+// the folder. Reads go through the guarded reads of files/SafeRead.
 #include "players/AtomicFile.h"
 
 #include <dirent.h>
@@ -6,20 +7,22 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstdint>
-#include <cstring>
+#include <random>
+#include <string_view>
 
+#include "files/SafeRead.h"
 #include "players/DataFileError.h"
 
 namespace bp::players {
 
 namespace {
 
-constexpr int kMaxLinks = 40;                // as the system's own limit on links followed in one path
-constexpr std::size_t kTemporarySuffix = 7;  // "." and the six characters mkstemp fills in
+constexpr int kMaxLinks = 40;  // as the system's own limit on links followed in one path
+constexpr std::size_t kRandomLength = 6;
+constexpr int kCreateAttempts = 100;
 
 // Everything up to and with the last '/', or nothing for a bare name.
 std::string FolderPrefix(const std::string& path) {
@@ -81,58 +84,49 @@ std::string FollowLinks(const std::string& path) {
     throw DataFileError(path, DataFileProblem::Examine, ELOOP);
 }
 
-// Reads an opened file to its end or to limit bytes.
-Bytes ReadOpened(int fd, const std::string& path, std::size_t limit) {
-    Bytes bytes;
-    std::uint8_t chunk[65536];
-    while (bytes.size() < limit) {
-        const std::size_t want = std::min(sizeof chunk, limit - bytes.size());
-        const ssize_t n = ::read(fd, chunk, want);
-        if (n < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            const int error = errno;
-            ::close(fd);
-            throw DataFileError(path, DataFileProblem::Read, error);
-        }
-        if (n == 0) {
+// The data-file error of a read that failed.
+[[noreturn]] void ThrowReadFailure(const std::string& path, const files::ReadFailure& failure) {
+    switch (failure.problem) {
+        case files::ReadProblem::Missing:
+        case files::ReadProblem::Examine:
+            throw DataFileError(path, DataFileProblem::Examine, failure.error);
+        case files::ReadProblem::Open:
+            throw DataFileError(path, DataFileProblem::Open, failure.error);
+        case files::ReadProblem::Folder:
+            throw DataFileError(path, DataFileProblem::NotAFile, EISDIR);
+        case files::ReadProblem::Special:
+            throw DataFileError(path, DataFileProblem::NotAFile, 0);
+        case files::ReadProblem::TooLarge:
+            throw DataFileError(path, DataFileProblem::TooLarge, 0, failure.size, failure.limit);
+        case files::ReadProblem::Read:
             break;
-        }
-        bytes.insert(bytes.end(), chunk, chunk + n);
     }
-    return bytes;
+    throw DataFileError(path, DataFileProblem::Read, failure.error);
 }
 
-// Opens an existing ordinary file for reading; -1 when there is none. A FIFO or device in its place is
-// never waited on: it is opened without blocking and refused.
-int OpenForReading(const std::string& path, struct stat& info) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        if (errno == ENOENT) {
-            return -1;
+// The bytes read, nothing for a file that does not exist, or the error of any other failure.
+std::optional<Bytes> BytesOf(const std::string& path, const files::Outcome<files::FileBytes>& read) {
+    if (!read.Ok()) {
+        if (read.failure.problem == files::ReadProblem::Missing && read.failure.error == ENOENT) {
+            return std::nullopt;
         }
-        // Opening a folder for reading works; anything else failing here is reported as it is.
-        throw DataFileError(path, DataFileProblem::Open, errno);
+        ThrowReadFailure(path, read.failure);
     }
-    if (::fstat(fd, &info) != 0) {
-        const int error = errno;
-        ::close(fd);
-        throw DataFileError(path, DataFileProblem::Examine, error);
-    }
-    if (!S_ISREG(info.st_mode)) {
-        ::close(fd);
-        throw DataFileError(path, DataFileProblem::NotAFile, S_ISDIR(info.st_mode) ? EISDIR : 0);
-    }
-    return fd;
+    const std::string& bytes = read.value->bytes;
+    return Bytes(bytes.begin(), bytes.end());
 }
 
+// Whether a name is one of this game's temporaries of the file named base: base, a dot, six letters or
+// digits and the suffix. Nothing a person names a file by looks like that, so start-up removes these and
+// nothing else.
 bool IsTemporaryOf(const std::string& name, const std::string& base) {
-    if (name.size() != base.size() + kTemporarySuffix || name.compare(0, base.size(), base) != 0 ||
-        name[base.size()] != '.') {
+    const std::size_t randomAt = base.size() + 1;
+    const std::size_t suffixAt = randomAt + kRandomLength;
+    if (name.size() != suffixAt + kTemporarySuffix.size() || name.compare(0, base.size(), base) != 0 ||
+        name[base.size()] != '.' || name.compare(suffixAt, std::string::npos, kTemporarySuffix) != 0) {
         return false;
     }
-    for (std::size_t i = base.size() + 1; i < name.size(); ++i) {
+    for (std::size_t i = randomAt; i < suffixAt; ++i) {
         if (!std::isalnum(static_cast<unsigned char>(name[i]))) {
             return false;
         }
@@ -140,45 +134,43 @@ bool IsTemporaryOf(const std::string& name, const std::string& base) {
     return true;
 }
 
+// Creates a new temporary file beside target, gives its descriptor and puts its name in temp. It gets the
+// permissions any new file of the user gets: the kernel applies the umask, which the game never changes,
+// since another of its threads may be making a file at that moment.
+int CreateTemporary(const std::string& target, std::string& temp) {
+    static constexpr std::string_view kLetters =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    thread_local std::mt19937_64 random{std::random_device{}()};
+    std::uniform_int_distribution<std::size_t> pick(0, kLetters.size() - 1);
+    for (int attempt = 0; attempt < kCreateAttempts; ++attempt) {
+        temp = target + ".";
+        for (std::size_t i = 0; i < kRandomLength; ++i) {
+            temp.push_back(kLetters[pick(random)]);
+        }
+        temp += kTemporarySuffix;
+        const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+        if (fd >= 0 || errno != EEXIST) {
+            return fd;
+        }
+    }
+    errno = EEXIST;
+    return -1;
+}
+
 }  // namespace
 
 std::optional<Bytes> ReadWholeFile(const std::string& path, std::uintmax_t maxSize) {
-    struct stat info {};
-    const int fd = OpenForReading(path, info);
-    if (fd < 0) {
-        return std::nullopt;
-    }
-    const auto size = static_cast<std::uintmax_t>(info.st_size);
-    if (size > maxSize) {
-        ::close(fd);
-        throw DataFileError(path, DataFileProblem::TooLarge, 0, size, maxSize);
-    }
-    // A file that grows while it is read is read up to the limit, no further.
-    const std::size_t limit =
-        maxSize > static_cast<std::uintmax_t>(SIZE_MAX) ? SIZE_MAX : static_cast<std::size_t>(maxSize);
-    Bytes bytes = ReadOpened(fd, path, limit);
-    ::close(fd);
-    return bytes;
+    return BytesOf(path, files::ReadWhole(path, maxSize));
 }
 
 std::optional<Bytes> ReadFileStart(const std::string& path, std::size_t count) {
-    struct stat info {};
-    const int fd = OpenForReading(path, info);
-    if (fd < 0) {
-        return std::nullopt;
-    }
-    Bytes bytes = ReadOpened(fd, path, count);
-    ::close(fd);
-    return bytes;
+    return BytesOf(path, files::ReadStart(path, count));
 }
 
 void WriteFileAtomically(const std::string& path, const Bytes& bytes) {
     const std::string target = FollowLinks(path);
 
     // The new file gets the old one's permissions; a new file those any file of the user gets.
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    mode_t mode = static_cast<mode_t>(0666 & ~mask);
     struct stat old {};
     const bool replacing = ::stat(target.c_str(), &old) == 0;
     if (replacing) {
@@ -191,11 +183,10 @@ void WriteFileAtomically(const std::string& path, const Bytes& bytes) {
         if (::access(target.c_str(), W_OK) != 0 || (::geteuid() == 0 && noWriteBits)) {
             throw DataFileError(path, DataFileProblem::ReadOnly, EACCES);
         }
-        mode = old.st_mode & 07777;
     }
 
-    std::string temp = target + ".XXXXXX";
-    const int fd = ::mkstemp(temp.data());
+    std::string temp;
+    const int fd = CreateTemporary(target, temp);
     if (fd < 0) {
         throw DataFileError(path, DataFileProblem::CreateTemporary, errno);
     }
@@ -212,12 +203,10 @@ void WriteFileAtomically(const std::string& path, const Bytes& bytes) {
     } else if (::fsync(fd) != 0) {
         fail(DataFileProblem::Flush);
     }
-    if (!problem) {
-        ::fchmod(fd, mode);
-        if (replacing) {
-            // Only root or the owner can do this; for anyone else the file simply becomes theirs.
-            [[maybe_unused]] const int ignored = ::fchown(fd, old.st_uid, old.st_gid);
-        }
+    if (!problem && replacing) {
+        ::fchmod(fd, old.st_mode & 07777);
+        // Only root or the owner can do this; for anyone else the file simply becomes theirs.
+        [[maybe_unused]] const int ignored = ::fchown(fd, old.st_uid, old.st_gid);
     }
     if (::close(fd) != 0) {
         fail(DataFileProblem::Write);
@@ -236,8 +225,8 @@ void WriteTextAtomically(const std::string& path, std::string_view text) {
     WriteFileAtomically(path, Bytes(text.begin(), text.end()));
 }
 
-void KeepBackup(const std::string& path) {
-    const auto bytes = ReadWholeFile(path);
+void KeepBackup(const std::string& path, std::uintmax_t maxSize) {
+    const auto bytes = ReadWholeFile(path, maxSize);
     if (bytes) {
         WriteFileAtomically(path + ".bak", *bytes);
     }

@@ -13,8 +13,8 @@ namespace bp::players {
 using Bytes = std::vector<std::uint8_t>;
 
 // The file's bytes, or nothing when it does not exist. Raises DataFileError naming the file for any other
-// failure: a folder or other non-file in its place, a file longer than maxSize (nothing is read then), or
-// a failed open or read.
+// failure: a folder, FIFO or device in its place (never waited on), a file longer than maxSize (nothing
+// is read then), or a failed open or read.
 std::optional<Bytes> ReadWholeFile(const std::string& path,
                                    std::uintmax_t maxSize = std::numeric_limits<std::uintmax_t>::max());
 
@@ -29,11 +29,15 @@ std::optional<Bytes> ReadFileStart(const std::string& path, std::size_t count);
 void WriteFileAtomically(const std::string& path, const Bytes& bytes);
 void WriteTextAtomically(const std::string& path, std::string_view text);
 
-// Copies a damaged data file aside (path + ".bak") before it is first rewritten.
-void KeepBackup(const std::string& path);
+// Copies a data file aside (path + ".bak") before a rewrite that loses part of it: a damaged file's tail,
+// or entries dropped on purpose. Reads at most maxSize bytes; raises DataFileError.
+void KeepBackup(const std::string& path, std::uintmax_t maxSize = std::numeric_limits<std::uintmax_t>::max());
+
+// The ending of the temporary files WriteFileAtomically makes: path + "." + six letters or digits + this.
+inline constexpr std::string_view kTemporarySuffix = ".ballpush-temp";
 
 // Removes what an interrupted WriteFileAtomically of path (or of path + ".bak") left behind: ordinary
-// files named path + "." + six letters or digits, as the temporary files are named. Failures are ignored.
+// files named as its temporary files are, and nothing else. Failures are ignored.
 void RemoveStaleTemporaries(const std::string& path);
 
 }  // namespace bp::players

@@ -10,6 +10,9 @@
 
 #include <algorithm>
 #include <string_view>
+#include <unordered_set>
+
+#include "players/DataFileError.h"
 
 namespace bp::players {
 
@@ -167,8 +170,11 @@ void LoadBestResults(BestResults& book) {
     book.entries.clear();
     book.damagedFileNotice = false;
     book.backupPending = false;
+    book.dropPending = false;
+    book.readFailed = true;
     RemoveStaleTemporaries(book.filePath);  // left by a run killed between writing and renaming
-    const auto bytes = ReadWholeFile(book.filePath);
+    const auto bytes = ReadWholeFile(book.filePath, kMaxRecordsFileSize);
+    book.readFailed = false;
     if (!bytes) {
         return;
     }
@@ -178,10 +184,21 @@ void LoadBestResults(BestResults& book) {
     book.backupPending = damaged;
 }
 
-void SaveBestResults(BestResults& book) {
+void KeepPendingBackup(BestResults& book) {
     if (book.backupPending) {
-        KeepBackup(book.filePath);
+        KeepBackup(book.filePath, kMaxRecordsFileSize);
         book.backupPending = false;
+    }
+}
+
+void SaveBestResults(BestResults& book) {
+    if (book.readFailed) {
+        throw DataFileError(book.filePath, DataFileProblem::NotLoaded);
+    }
+    if (book.backupPending || book.dropPending) {
+        KeepBackup(book.filePath, kMaxRecordsFileSize);
+        book.backupPending = false;
+        book.dropPending = false;
     }
     WriteFileAtomically(book.filePath, EncodeBestResults(book.entries));
 }
@@ -221,11 +238,56 @@ SolveOutcome KeepSolve(BestResults& book, const std::string& player, const std::
 }
 
 bool KeepOnlyPlayers(BestResults& book, const std::vector<std::string>& players) {
+    const std::unordered_set<std::string_view> kept(players.begin(), players.end());
     const auto before = book.entries.size();
-    std::erase_if(book.entries, [&](const LevelBest& entry) {
-        return std::find(players.begin(), players.end(), entry.player) == players.end();
-    });
-    return book.entries.size() != before;
+    std::erase_if(book.entries, [&](const LevelBest& entry) { return !kept.contains(entry.player); });
+    const bool dropped = book.entries.size() != before;
+    book.dropPending = book.dropPending || dropped;
+    return dropped;
+}
+
+bool ForgetPlayer(BestResults& book, const std::string& player) {
+    const auto before = book.entries.size();
+    const std::string name = player.substr(0, kMaxText);
+    std::erase_if(book.entries, [&](const LevelBest& entry) { return entry.player == name; });
+    const bool dropped = book.entries.size() != before;
+    book.dropPending = book.dropPending || dropped;
+    return dropped;
+}
+
+namespace {
+
+// Of two equal solves, the one made first.
+bool Earlier(const SolveResult& a, const SolveResult& b) {
+    return a.date > 0 && (b.date <= 0 || a.date < b.date);
+}
+
+}  // namespace
+
+std::optional<BestOfAll> FindBestOfAll(const BestResults& book, const std::string& set, std::int32_t level) {
+    std::optional<BestOfAll> best;
+    for (const LevelBest& entry : book.entries) {
+        if (entry.set != set || entry.level != level) {
+            continue;
+        }
+        if (!best) {
+            best = BestOfAll{entry.player, entry.fewestPushes, entry.player, entry.fewestMoves};
+            continue;
+        }
+        const SolveResult& pushes = entry.fewestPushes;
+        if (BetterByPushes(pushes, best->fewestPushes) ||
+            (!BetterByPushes(best->fewestPushes, pushes) && Earlier(pushes, best->fewestPushes))) {
+            best->pushesBy = entry.player;
+            best->fewestPushes = pushes;
+        }
+        const SolveResult& moves = entry.fewestMoves;
+        if (BetterByMoves(moves, best->fewestMoves) ||
+            (!BetterByMoves(best->fewestMoves, moves) && Earlier(moves, best->fewestMoves))) {
+            best->movesBy = entry.player;
+            best->fewestMoves = moves;
+        }
+    }
+    return best;
 }
 
 }  // namespace bp::players

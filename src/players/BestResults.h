@@ -26,15 +26,24 @@ struct LevelBest {
     friend bool operator==(const LevelBest&, const LevelBest&) = default;
 };
 
+// The largest Records.dat read: about a million entries with lines of usual length. A larger file is
+// reported at start-up and left as it is; the game then keeps no results and never writes over it.
+inline constexpr std::uintmax_t kMaxRecordsFileSize = 64u << 20;
+
 struct BestResults {
     std::string filePath;  // the player's data folder + "Records.dat"
     std::vector<LevelBest> entries;
 
     // Set by LoadBestResults when the file was damaged: the entries before the damage were kept and the
-    // file is copied to Records.dat.bak before its first rewrite. The window reports it once and clears
-    // damagedFileNotice.
+    // file is copied to Records.dat.bak before its first rewrite (KeepPendingBackup makes the copy at
+    // once). The window reports it once and clears damagedFileNotice.
     bool damagedFileNotice = false;
     bool backupPending = false;
+    // Set while entries have been dropped that the file still holds: its next rewrite copies it to
+    // Records.dat.bak first, so results taken away (a removed player's, say) can still be found.
+    bool dropPending = false;
+    // Set while the file could not be read: saving then refuses, so entries never read are not lost.
+    bool readFailed = false;
 };
 
 // The file's bytes for these entries, and the entries read back from bytes. Reading stops at the first
@@ -43,9 +52,15 @@ struct BestResults {
 Bytes EncodeBestResults(const std::vector<LevelBest>& entries);
 std::vector<LevelBest> DecodeBestResults(const Bytes& bytes, bool& damaged);
 
-// Reads the file; a missing file is an empty book. Raises DataFileError when the file cannot be read.
+// Reads the file; a missing file is an empty book. Raises DataFileError when the file cannot be read (a
+// folder, FIFO or device in its place, no permission, larger than kMaxRecordsFileSize), leaving
+// readFailed set.
 void LoadBestResults(BestResults& book);
-// Rewrites the file whole, atomically. Raises DataFileError.
+// Makes the copy of a damaged file that backupPending asks for, now, so a notice can say it exists.
+// Raises DataFileError, keeping backupPending, when it cannot be made.
+void KeepPendingBackup(BestResults& book);
+// Rewrites the file whole, atomically, after the copy a damaged file or dropped entries ask for. Raises
+// DataFileError, also when the file could not be read at start-up (nothing is written then).
 void SaveBestResults(BestResults& book);
 
 const LevelBest* FindBest(const BestResults& book, const std::string& player, const std::string& set,
@@ -56,7 +71,26 @@ const LevelBest* FindBest(const BestResults& book, const std::string& player, co
 SolveOutcome KeepSolve(BestResults& book, const std::string& player, const std::string& set,
                        std::int32_t level, const SolveResult& result);
 
-// Drops every entry of players not named in the list (in memory); gives whether any went.
+// Drops every entry of players not named in the list (in memory); gives whether any went. Takes time in
+// proportion to the entries and names, not their product.
 bool KeepOnlyPlayers(BestResults& book, const std::vector<std::string>& players);
+
+// Drops every entry of one player (in memory); gives whether any went.
+bool ForgetPlayer(BestResults& book, const std::string& player);
+
+// The best of everyone who solved a level of a set, finished players included: the solve with the fewest
+// pushes (then moves) and the one with the fewest moves (then pushes), each with the player who made it.
+// Of equal solves the earlier one stands.
+struct BestOfAll {
+    std::string pushesBy;
+    SolveResult fewestPushes;
+    std::string movesBy;
+    SolveResult fewestMoves;
+
+    friend bool operator==(const BestOfAll&, const BestOfAll&) = default;
+};
+
+// Nothing when no one has solved the level.
+std::optional<BestOfAll> FindBestOfAll(const BestResults& book, const std::string& set, std::int32_t level);
 
 }  // namespace bp::players

@@ -1,6 +1,7 @@
 // Choosing the shipped and the user data folders, and finding files across the two.
 #include "players/DataFolders.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <set>
 #include <system_error>
@@ -40,6 +41,16 @@ std::string ContentPath(const std::string& base, std::string_view folder, std::s
 
 void MakeFolder(const std::string& path) {
     std::error_code ec;
+    // Asked without the trailing '/', which would make the system answer "not a folder" for a file.
+    std::string named = path;
+    while (named.size() > 1 && named.back() == '/') {
+        named.pop_back();
+    }
+    const fs::file_status status = fs::status(named, ec);
+    if (fs::exists(status) && !fs::is_directory(status)) {
+        // A file of that name (--data-dir naming a file): said as such, not as the system's "exists".
+        throw DataFileError(path, DataFileProblem::MakeFolder, 0);
+    }
     fs::create_directories(path, ec);
     if (ec || !IsFolder(path)) {
         // Without an error code the folder was not made because a file of that name stands there.
@@ -72,6 +83,25 @@ std::vector<std::string> DataFolders::List(std::string_view folder, std::string_
     const std::set<std::string> own(names.begin(), names.end());
     for (std::string& name : levels::ListFolder(shipped_ + sub, std::string(mask))) {
         if (!own.contains(name)) {
+            names.push_back(std::move(name));
+        }
+    }
+    return names;
+}
+
+std::vector<std::string> DataFolders::ListShippedFirst(std::string_view folder, std::string_view mask) const {
+    // Each group by name: the file system's own order may change when a file is added.
+    const std::string sub = std::string(folder) + "/";
+    std::vector<std::string> names = levels::ListFolder(shipped_ + sub, std::string(mask));
+    std::sort(names.begin(), names.end());
+    if (IsPortable()) {
+        return names;
+    }
+    const std::set<std::string> shipped(names.begin(), names.end());
+    std::vector<std::string> own = levels::ListFolder(user_ + sub, std::string(mask));
+    std::sort(own.begin(), own.end());
+    for (std::string& name : own) {
+        if (!shipped.contains(name)) {
             names.push_back(std::move(name));
         }
     }

@@ -31,6 +31,10 @@ class DataFolders {
     // the player's own first, then the shipped ones whose name the player's folder does not already hold.
     // Each listing keeps the order the file system gives.
     std::vector<std::string> List(std::string_view folder, std::string_view mask) const;
+    // The same names, the shipped ones first and each group in the order of their names: a list whose
+    // shipped places must not move when the player adds or removes files of their own (the skins, which
+    // Start.dat names by place).
+    std::vector<std::string> ListShippedFirst(std::string_view folder, std::string_view mask) const;
     // The file fileName of a content folder: the player's copy when there is one, else the shipped one.
     std::string Find(std::string_view folder, std::string_view fileName) const;
 

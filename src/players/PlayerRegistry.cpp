@@ -40,6 +40,7 @@ void LoadPlayers(PlayerRegistry& registry) {
     registry.damagedFileNotice = false;
     registry.backupPending = false;
     registry.readFailed = true;
+    registry.readWhole = false;
 
     RemoveStaleTemporaries(registry.filePath);
     const auto bytes = ReadWholeFile(registry.filePath, kMaxPlayersFileSize);
@@ -57,6 +58,8 @@ void LoadPlayers(PlayerRegistry& registry) {
     if (bytes->size() % kPlayerRecordSize != 0) {
         registry.damagedFileNotice = true;
         registry.backupPending = true;
+    } else {
+        registry.readWhole = true;
     }
 }
 

@@ -50,6 +50,9 @@ struct PlayerRegistry {
     bool backupPending = false;
     // Set while the file could not be read: saving then refuses, so records never read are not lost.
     bool readFailed = false;
+    // Set when LoadPlayers found the file and read every byte of it as whole records. Only then is the
+    // list known to name every player, so only then may results of players not on it be dropped.
+    bool readWhole = false;
 
     std::int32_t PlayerCount() const { return static_cast<std::int32_t>(players.size()); }
     bool HasCurrentPlayer() const { return currentPlayer >= 0 && currentPlayer < PlayerCount(); }

@@ -73,7 +73,7 @@ void BoardRenderer::DrawBoard() {
 
 void BoardRenderer::DrawCell(kernel::CellPos cell, Tile tile) {
     const std::int32_t t = game_.placement.tileSize;
-    picture_.Canvas().CopyRect(CellRect(game_.placement, cell), bitmaps_.SheetFor(t), InsetTileRect(t, tile));
+    picture_.Canvas().CopyRect(CellRect(game_.placement, cell), bitmaps_.SheetFor(t), TileRect(t, tile));
 }
 
 }  // namespace bp::render

@@ -27,8 +27,8 @@ class BoardRenderer {
     void DrawKeeperCell(kernel::CellPos cell) { DrawCell(cell, Tile::Keeper); }
 
   private:
-    // The moved cells are copied one pixel in from the tile's edge and stretched over the cell; they
-    // look slightly different from the untouched cells, which is how the game has always drawn them.
+    // A moved cell gets the whole tile, as the full redraw gives it, and no shadow: a cell drawn alone
+    // looks exactly like the same cell of a full redraw, so a walk leaves no trail.
     void DrawCell(kernel::CellPos cell, Tile tile);
     // Keeps the face pixels a board drawn outside the board area is about to cover.
     void KeepPixelsUnder(const ui::Rect& extent);

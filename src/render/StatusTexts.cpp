@@ -28,6 +28,13 @@ StatusValues StatusOf(const core::Game& game) {
     values.levelCount = game.state.levelCount;
     values.setTitle = game.levelSet.LevelSetTitle;
     values.setAuthor = game.levelSet.LevelSetAuthor;
+    if (game.loose) {
+        // A level on its own is level 1 of 1, and its own title and author stand where the set's would.
+        values.currentLevel = 1;
+        values.levelCount = 1;
+        values.setTitle = game.loose->title;
+        values.setAuthor = game.loose->author;
+    }
     values.moveCount = game.state.moveCount;
     values.pushCount = game.state.pushCount;
     values.ballsInserted = game.state.ballsInserted;

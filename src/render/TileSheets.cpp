@@ -57,10 +57,6 @@ ui::Rect TileRect(std::int32_t tileSize, Tile tile) {
     return {static_cast<std::int32_t>(tile) * tileSize, 0, tileSize, tileSize};
 }
 
-ui::Rect InsetTileRect(std::int32_t tileSize, Tile tile) {
-    return {static_cast<std::int32_t>(tile) * tileSize + 1, 0, tileSize - 1, tileSize};
-}
-
 ui::Rect CellRect(const core::BoardPlacement& placement, kernel::CellPos cell) {
     const std::int32_t t = placement.tileSize;
     return {placement.boardOrigin.x + (cell.x - 1) * t, placement.boardOrigin.y + (cell.y - 1) * t, t, t};

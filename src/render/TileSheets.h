@@ -39,10 +39,8 @@ void CreateSkinBitmaps(SkinBitmaps& bitmaps);
 // The tile that shows a cell code; nothing for Outside, which is never drawn.
 std::optional<Tile> TileOf(kernel::CellCode code);
 
-// The whole tile on its sheet, as the full board redraw copies it.
+// The whole tile on its sheet, as every drawing of a cell copies it.
 ui::Rect TileRect(std::int32_t tileSize, Tile tile);
-// One pixel in from the tile's left edge and one narrower, as the single-cell redraws copy it.
-ui::Rect InsetTileRect(std::int32_t tileSize, Tile tile);
 
 // The pixel square of a cell on the board picture.
 ui::Rect CellRect(const core::BoardPlacement& placement, kernel::CellPos cell);

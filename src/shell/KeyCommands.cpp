@@ -24,13 +24,19 @@ core::KeyContext TFGlowny::KeyContextNow() const {
     context.recordsViewOpen = PRekordy.Visible();
     context.hintRunning = assistant_.HintRunning();
     context.editingText = focus != nullptr && focus->Showing() && focus->WantsTextInput();
+    context.editorOpen = editor_.Drawing();
+    context.editorQuestion = editor_.Asking();
+    context.setlessPlay = editor_.OwnsPlay();
+    context.testPlay = editor_.TestPlaying();
+    context.generating = editor_.Generating();
     return context;
 }
 
 namespace {
 core::KeyModifiers ModifiersOf(ui::ShiftState shift) {
     const ui::ShiftState keys = shift.Keys();
-    return {keys.Has(ui::Shift::Shift), keys.Has(ui::Shift::Alt), keys.Has(ui::Shift::Ctrl)};
+    return {keys.Has(ui::Shift::Shift), keys.Has(ui::Shift::Alt), keys.Has(ui::Shift::Ctrl),
+            keys.Has(ui::Shift::Super)};
 }
 }  // namespace
 
@@ -41,6 +47,8 @@ void TFGlowny::PauseBeforeNextLevel(std::int32_t milliseconds) {
 }
 
 void TFGlowny::FormKeyDown(std::uint16_t& key, ui::ShiftState shift) {
+    // The banner of a solve stays over the board until the next key; the key then does what it always does.
+    PWynik.Hide();
     const core::KeyDecision decision = core::MapKey(key, ModifiersOf(shift), KeyContextNow());
     if (decision.action == core::KeyAction::RecordsViewKey) {
         RecordsViewKeyDown(key);
@@ -112,6 +120,44 @@ void TFGlowny::RunKeyAction(const core::KeyDecision& decision) {
             break;
         case core::KeyAction::Replay:
             core::ReplayBest(game_);
+            break;
+        case core::KeyAction::Paste:
+            transfer_.Paste();
+            break;
+        case core::KeyAction::CopyLevel:
+            transfer_.CopyLevel();
+            break;
+        case core::KeyAction::CopyMoves:
+            transfer_.CopyMoves();
+            break;
+        case core::KeyAction::OpenEditor:
+            editor_.Open();
+            break;
+        case core::KeyAction::FreshPuzzle:
+            editor_.StartFreshPuzzle();
+            break;
+        case core::KeyAction::CancelGenerate:
+            editor_.CancelGenerate();
+            break;
+        case core::KeyAction::LeaveSetless:
+            editor_.LeaveSetless();
+            break;
+        case core::KeyAction::SaveSetless:
+            editor_.SaveFreshPuzzle();
+            break;
+        case core::KeyAction::EditorCursor:
+        case core::KeyAction::EditorGrow:
+        case core::KeyAction::EditorShrink:
+        case core::KeyAction::EditorUndo:
+        case core::KeyAction::EditorRedo:
+        case core::KeyAction::EditorSave:
+        case core::KeyAction::EditorGenerate:
+        case core::KeyAction::EditorBalls:
+        case core::KeyAction::EditorTestPlay:
+        case core::KeyAction::EditorLeave:
+        case core::KeyAction::EditorDiscard:
+        case core::KeyAction::EditorKeepEditing:
+            editor_.Run(decision);
             break;
     }
 }

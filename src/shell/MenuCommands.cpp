@@ -1,14 +1,17 @@
 // The menu toggle, the menu's commands, and closing the panels by a board click or a cancel.
 #include "core/Journal.h"
 #include "core/LevelFlow.h"
+#include "core/RandomBoard.h"
 #include "core/Replay.h"
 #include "core/Walk.h"
-#include "core/RandomBoard.h"
 #include "shell/TFGlowny.h"
 
 namespace bp::shell {
 
 void TFGlowny::LMenuKlikClick() {
+    if (editor_.Drawing() || editor_.Generating()) {
+        return;  // the editor is left with Esc, which asks about unsaved changes first
+    }
     if (PMenuDlugie.Visible()) {
         PMenuDlugie.Hide();
         PNowyGracz.Hide();
@@ -47,6 +50,7 @@ void TFGlowny::ImTloClick() {
 }
 
 void TFGlowny::ImTloMouseDown(int x, int y) {
+    PWynik.Hide();  // and until the next click
     if (game_.replay.running) {
         core::StopReplay(game_);  // a click stops a replay and does nothing else
         return;

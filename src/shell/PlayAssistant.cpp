@@ -2,6 +2,8 @@
 #include "shell/PlayAssistant.h"
 
 #include <algorithm>
+#include <exception>
+#include <iostream>
 
 #include "core/MoveGuard.h"
 #include "core/PushRoute.h"
@@ -11,6 +13,9 @@
 namespace bp::shell {
 
 namespace {
+
+// How often the window thread looks for an answer whose event may have been lost.
+constexpr int kAnswerWatchMs = 250;
 
 bool Holds(const std::vector<kernel::CellPos>& cells, kernel::CellPos cell) {
     return std::find(cells.begin(), cells.end(), cell) != cells.end();
@@ -24,6 +29,8 @@ PlayAssistant::PlayAssistant(ui::Application& app, core::Game& game, ui::Image& 
       game_(game),
       picture_(boardPicture),
       renderer_(renderer),
+      finder_(assist::FindHint),
+      answerWatch_(app, "THintAnswer"),
       self_(std::make_shared<PlayAssistant*>(this)) {
     // The worker may only queue a message; the answer is acted on by the window thread.
     notification_ = app_.RegisterNotification([self = self_] {
@@ -31,11 +38,13 @@ PlayAssistant::PlayAssistant(ui::Application& app, core::Game& game, ui::Image& 
             (*self)->HintFinished();
         }
     });
+    answerWatch_.SetInterval(kAnswerWatchMs);
+    answerWatch_.OnTimer = [this] { HintFinished(); };
 }
 
 PlayAssistant::~PlayAssistant() {
     *self_ = nullptr;
-    cancel_.store(true);
+    CancelHint();
     if (worker_.joinable()) {
         worker_.join();
     }
@@ -107,26 +116,56 @@ void PlayAssistant::StartHint() {
         return;
     }
     if (!watch_.DeadBalls(game_.board).empty()) {
-        ShowHintMessage(text::TextId::HintNoLongerSolvable);
+        ShowHintMessage(NoSolutionMessage());
         return;
     }
     askedBoard_ = game_.board;
     askedLevelStart_ = game_.levelStarts;
     cancel_.store(false);
     answered_.store(false);
+    posted_.store(false);
     app_.SetScreenCursor(ui::CursorKind::Hourglass);
-    worker_ = std::thread([this, board = askedBoard_] {
-        answer_ = assist::FindHint(board, assist::kHintSeconds, &cancel_);
-        answered_.store(true);
-        app_.PostNotification(notification_);
-    });
+    answerWatch_.SetEnabled(true);
+    worker_ = std::thread([this, board = askedBoard_] { RunWorker(board); });
+}
+
+void PlayAssistant::RunWorker(const kernel::Board& board) {
+    // Nothing may leave the worker: an exception escaping a thread ends the program without saving. A
+    // solver that fails (out of memory in its tables, say) gives no hint, and play goes on.
+    try {
+        answer_ = finder_(board, assist::kHintSeconds, &cancel_);
+    } catch (const std::exception& error) {
+        answer_ = assist::Hint{};
+        std::cerr << "ballpush: the hint failed: " << error.what() << '\n';
+    } catch (...) {
+        answer_ = assist::Hint{};
+        std::cerr << "ballpush: the hint failed\n";
+    }
+    answered_.store(true);
+    app_.PostNotification(notification_);
+    posted_.store(true);
+    posted_.notify_all();
+}
+
+void PlayAssistant::AwaitAnswer() const {
+    if (worker_.joinable()) {
+        posted_.wait(false);
+    }
+}
+
+void PlayAssistant::CancelHint() {
+    cancel_.store(true);
+    cancel_.notify_all();
 }
 
 void PlayAssistant::HintFinished() {
-    if (!worker_.joinable()) {
+    // The event of an answer already taken by the timer may come while the next hint runs: it must not
+    // wait for that one.
+    if (!worker_.joinable() || !answered_.load()) {
         return;
     }
     worker_.join();
+    answerWatch_.SetEnabled(false);
     app_.SetScreenCursor(ui::CursorKind::Default);
     const assist::Hint hint = answer_;
     // A cancelled hint shows nothing, even when the answer was already on its way; so is an answer for a
@@ -137,7 +176,7 @@ void PlayAssistant::HintFinished() {
     }
     switch (hint.status) {
         case assist::HintStatus::Unsolvable:
-            ShowHintMessage(text::TextId::HintNoLongerSolvable);
+            ShowHintMessage(NoSolutionMessage());
             return;
         case assist::HintStatus::NotFound:
             ShowHintMessage(text::TextId::HintNotFoundInTime);
@@ -156,6 +195,13 @@ void PlayAssistant::HintFinished() {
     }
     ++game_.state.hintsUsed;
     core::PlayRoute(game_, *route);
+}
+
+text::TextId PlayAssistant::NoSolutionMessage() const {
+    // With nothing in the journal the board is the level as it starts (every step taken back puts it
+    // back exactly): taking back moves or restarting cannot help there.
+    const bool atTheStart = game_.state.journalCount == 0;
+    return atTheStart ? text::TextId::HintLevelHasNoSolution : text::TextId::HintNoLongerSolvable;
 }
 
 void PlayAssistant::ShowHintMessage(text::TextId text) {

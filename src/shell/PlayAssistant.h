@@ -4,6 +4,7 @@
 #pragma once
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <thread>
@@ -16,8 +17,13 @@
 #include "text/TextId.h"
 #include "ui/Application.h"
 #include "ui/Image.h"
+#include "ui/Timer.h"
 
 namespace bp::shell {
+
+// What answers the hint on the worker thread: the solver, or a stand-in given by a test.
+using HintFinder =
+    std::function<assist::Hint(const kernel::Board&, double seconds, const std::atomic<bool>* cancel)>;
 
 class PlayAssistant {
   public:
@@ -50,11 +56,19 @@ class PlayAssistant {
     bool HintRunning() const { return worker_.joinable(); }
     // The worker has finished and its event is queued (for tests, which wait for it).
     bool HintAnswered() const { return answered_.load(); }
+    // Blocks until a running worker has its answer and has posted its event (for tests: they wait on the
+    // answer itself, not on a clock). Returns at once when no hint runs.
+    void AwaitAnswer() const;
     // Esc: the solver gives up and nothing is shown.
-    void CancelHint() { cancel_.store(true); }
+    void CancelHint();
+    // Replaces the solver behind H (for tests).
+    void SetHintFinder(HintFinder finder) { finder_ = std::move(finder); }
 
   private:
+    void RunWorker(const kernel::Board& board);
     void HintFinished();
+    // Which row says that no solution exists: the level's own or the position's.
+    text::TextId NoSolutionMessage() const;
     void ShowHintMessage(text::TextId text);
     void DrawMark(kernel::CellPos cell);
 
@@ -66,9 +80,14 @@ class PlayAssistant {
     std::vector<kernel::CellPos> marked_;
     std::optional<kernel::CellPos> pressedBall_;
 
+    HintFinder finder_;
+    // While a hint runs, looks now and then whether the answer is in, so that an answer whose event the
+    // display lost is still taken and the worker joined.
+    ui::Timer answerWatch_;
     std::thread worker_;
     std::atomic<bool> cancel_{false};
     std::atomic<bool> answered_{false};
+    std::atomic<bool> posted_{false};  // the answer's event is on its way (or lost): AwaitAnswer returns
     assist::Hint answer_;  // written by the worker before it posts, read after the join
     kernel::Board askedBoard_;
     std::uint64_t askedLevelStart_ = 0;

@@ -3,6 +3,7 @@
 
 #include "core/LevelFlow.h"
 #include "core/Records.h"
+#include "levels/LevelSetError.h"
 #include "players/PlayerRegistry.h"
 #include "shell/TFGlowny.h"
 
@@ -26,6 +27,8 @@ void TFGlowny::NewPlayer() {
     players::PlayerRecord record;
     record.name = name.substr(0, players::kPlayerNameCapacity);
     record.levelSet = game_.settings.LevelSetName().substr(0, players::kPlayerSetCapacity);
+    const players::PlayerRegistry registryBefore = registry;
+    const core::GameState stateBefore = game_.state;
     registry.players.push_back(record);
     registry.currentPlayer = registry.PlayerCount() - 1;
 
@@ -35,8 +38,17 @@ void TFGlowny::NewPlayer() {
     state.pushCount = 0;
     state.ballsInserted = 0;
     registry.playerName = name;
-    if (!players::SavePlayers(registry)) {
-        return;  // the registry file went away: the player lives in memory only and nothing starts
+    try {
+        if (!players::SavePlayers(registry)) {
+            return;  // the registry file went away: the player lives in memory only and nothing starts
+        }
+    } catch (...) {
+        // A player exists only once saved: otherwise the next save that succeeds would write one the
+        // player was told could not be made. The game in play goes on as it was.
+        registry = registryBefore;
+        state = stateBefore;
+        DrawBoard();
+        throw;
     }
     try {
         core::StartLevel(game_, true);
@@ -106,18 +118,33 @@ void TFGlowny::ContinuePlayer(const std::string& name) {
     state.ballsInserted = record.balls;
     try {
         core::StartLevel(game_, true);
-    } catch (const std::exception&) {
-        // The one failed level start the game explains itself: the player's set is gone, and so goes
-        // the player.
-        MessageBox(text::TextId::ClassicOpenErrorTitle, text::Message(text::TextId::ClassicMissingSet)
-                                                            .WithText(record.name)
-                                                            .WithText(game_.settings.LevelSetName()));
-        players::RemovePlayer(registry, *index);
-        core::ForgetRemovedPlayers(game_);
+    } catch (const levels::LevelSetError& error) {
         state.playAllowed = false;
+        if (error.FileMissing()) {
+            ForgetPlayerOfMissingSet(*index, record);
+        } else {
+            // The set is there but cannot be read now (no permission, not an ordinary file, too large,
+            // a damaged level): the player learns why and stays, to go on once the file is mended.
+            MessageBox(text::TextId::ClassicOpenErrorTitle,
+                       text::Message(text::TextId::LevelSetUnreadablePlayerKept)
+                           .WithText(record.name)
+                           .WithMessage(error.Message()));
+        }
+    } catch (...) {
+        state.playAllowed = false;  // no progress may land in the record of a level that never started
+        throw;
     }
     state.anonymousMode = false;
     ShowPlayerStatus();
+}
+
+void TFGlowny::ForgetPlayerOfMissingSet(std::int32_t index, const players::PlayerRecord& record) {
+    // The one failed level start the game explains itself: the player's set is gone, and so goes the
+    // player.
+    MessageBox(text::TextId::ClassicOpenErrorTitle, text::Message(text::TextId::ClassicMissingSet)
+                                                        .WithText(record.name)
+                                                        .WithText(game_.settings.LevelSetName()));
+    core::RemovePlayerAt(game_, index);
 }
 
 }  // namespace bp::shell

@@ -16,17 +16,24 @@ void TFGlowny::LoadRecords() {
     try {
         players::LoadBestResults(game_.records);
     } catch (const players::DataFileError& error) {
-        // Play goes on without results; the unreadable file is kept aside before it is ever rewritten.
+        // Play goes on without results; the file that could not be read is never written over.
         game_.records.entries.clear();
-        game_.records.backupPending = true;
         MessageBox(text::TextId::ClassicErrorTitle, error.Message());
         return;
     }
     if (game_.records.damagedFileNotice) {
         game_.records.damagedFileNotice = false;
-        MessageBox(text::TextId::ClassicErrorTitle, text::Message(text::TextId::DamagedRecords));
+        // The notice says the copy exists, so it is made first. When it cannot be, the player learns
+        // why instead, and the copy is tried again before the file is first rewritten.
+        try {
+            players::KeepPendingBackup(game_.records);
+            MessageBox(text::TextId::ClassicErrorTitle, text::Message(text::TextId::DamagedRecords));
+        } catch (const players::DataFileError& error) {
+            MessageBox(text::TextId::ClassicErrorTitle, error.Message());
+        }
     }
-    core::ForgetRemovedPlayers(game_);
+    // Nothing is pruned against Players.dat: the results of players who finished a set stay with no
+    // entry there, and a player's results go only when the player is removed.
 }
 
 ui::Rect TFGlowny::BoardAreaRect() const {
@@ -80,8 +87,13 @@ void TFGlowny::RecordsViewKeyDown(std::uint16_t& key) {
         case ui::vk::kReturn:
         case ui::vk::kF3: {
             // Enter plays the chosen solved level (or goes back to the level reached); F3 also replays it.
+            // The hall of fame offers nothing to play: it only closes.
             const std::int32_t level = PRekordy.ChosenLevel();
+            const bool hallOfFame = PRekordy.Content().hallOfFame;
             CloseRecordsView();
+            if (hallOfFame) {
+                break;
+            }
             if (level != game_.state.currentLevel && core::CanRevisit(game_, level)) {
                 core::RevisitLevel(game_, level);
             }

@@ -2,9 +2,13 @@
 #include "shell/RecordsView.h"
 
 #include <algorithm>
+#include <span>
+#include <string_view>
+#include <vector>
 
 #include "core/Records.h"
 #include "core/Revisit.h"
+#include "players/BestResults.h"
 #include "shell/SolvedBanner.h"
 #include "text/TextTable.h"
 
@@ -18,6 +22,9 @@ constexpr int kLineHeight = 16;
 constexpr int kNoteHeight = 15;
 // Column left edges and widths: level, fewest pushes, fewest moves, par, date.
 constexpr int kColumns[5][2] = {{14, 60}, {90, 140}, {240, 140}, {390, 70}, {470, 120}};
+// The hall of fame's: level, fewest pushes, its player and date, fewest moves, its player and date.
+constexpr int kHallColumns[7][2] = {{14, 42},  {58, 70},   {130, 112}, {244, 72},
+                                    {320, 70}, {392, 112}, {506, 72}};
 
 std::string DateText(std::int32_t yyyymmdd) {
     if (yyyymmdd <= 0) {
@@ -27,22 +34,50 @@ std::string DateText(std::int32_t yyyymmdd) {
     return std::to_string(yyyymmdd / 10000) + "-" + two(yyyymmdd / 100 % 100) + "-" + two(yyyymmdd % 100);
 }
 
+// "first (second)": a result's count that ranks it, and the other count in brackets.
+std::string Counts(std::int32_t first, std::int32_t second) {
+    return std::to_string(first) + " (" + std::to_string(second) + ")";
+}
+
+RecordsContent HallOfFame(const core::Game& game, std::int32_t language) {
+    RecordsContent content;
+    content.hallOfFame = true;
+    content.title = std::string(text::Text(text::TextId::HallOfFameTitle, language));
+    if (!game.state.levelLoaded || game.state.levelCount < 1) {
+        content.note = text::Text(text::TextId::NoLevel, language);
+        return content;
+    }
+    content.title += " - " + game.levelSet.LevelSetTitle;
+    for (std::int32_t level = 1; level <= game.state.levelCount; ++level) {
+        RecordsLine line;
+        line.level = level;
+        line.fewestPushes = line.fewestMoves = line.date = line.movesDate = "-";
+        if (const auto best = players::FindBestOfAll(game.records, game.settings.LevelSetName(), level)) {
+            line.solved = true;
+            line.fewestPushes = Counts(best->fewestPushes.pushes, best->fewestPushes.moves);
+            line.pushesBy = best->pushesBy;
+            line.date = DateText(best->fewestPushes.date);
+            line.fewestMoves = Counts(best->fewestMoves.moves, best->fewestMoves.pushes);
+            line.movesBy = best->movesBy;
+            line.movesDate = DateText(best->fewestMoves.date);
+        }
+        content.lines.push_back(std::move(line));
+    }
+    return content;
+}
+
 }  // namespace
 
 RecordsContent RecordsOf(const core::Game& game) {
     const std::int32_t language = game.settings.Language;
-    RecordsContent content;
-    content.title = std::string(text::Text(text::TextId::RecordsTitle, language));
     const auto player = core::PlayerInPlay(game);
-    if (player) {
-        content.title += " - " + *player;
+    if (!player) {
+        return HallOfFame(game, language);
     }
+    RecordsContent content;
+    content.title = std::string(text::Text(text::TextId::RecordsTitle, language)) + " - " + *player;
     if (game.state.levelLoaded) {
         content.title += " - " + game.levelSet.LevelSetTitle;
-    }
-    if (!player) {
-        content.note = text::Text(text::TextId::KeptForRegistered, language);
-        return content;
     }
     if (!game.state.levelLoaded || game.state.levelCount < 1) {
         content.note = text::Text(text::TextId::NoLevel, language);
@@ -57,10 +92,8 @@ RecordsContent RecordsOf(const core::Game& game) {
         line.fewestPushes = line.fewestMoves = line.par = line.date = "-";
         if (const players::LevelBest* best = core::BestOfPlayer(game, level)) {
             line.solved = true;
-            line.fewestPushes = std::to_string(best->fewestPushes.pushes) + " (" +
-                                std::to_string(best->fewestPushes.moves) + ")";
-            line.fewestMoves = std::to_string(best->fewestMoves.moves) + " (" +
-                               std::to_string(best->fewestMoves.pushes) + ")";
+            line.fewestPushes = Counts(best->fewestPushes.pushes, best->fewestPushes.moves);
+            line.fewestMoves = Counts(best->fewestMoves.moves, best->fewestMoves.pushes);
             line.date = DateText(best->fewestPushes.date);
         }
         if (const auto found = par.find(level); found != par.end()) {
@@ -129,11 +162,18 @@ void RecordsView::Paint(ui::Canvas& canvas) {
                     ui::TextAlign::Center);
     y += kTitleHeight;
     const auto word = [this](text::TextId id) { return text::Text(id, language_); };
-    const std::string_view heads[5] = {word(text::TextId::Level), word(text::TextId::FewestPushes),
-                                       word(text::TextId::FewestMoves), word(text::TextId::Par),
-                                       word(text::TextId::Date)};
-    for (int c = 0; c < 5; ++c) {
-        canvas.TextRect({kColumns[c][0], y, kColumns[c][1], kLineHeight}, heads[c], ink, true,
+    const bool hall = content_.hallOfFame;
+    const std::span<const int[2]> columns = hall ? std::span<const int[2]>(kHallColumns) : kColumns;
+    using text::TextId;
+    const std::vector<std::string_view> heads =
+        hall
+            ? std::vector<std::string_view>{word(TextId::Level), word(TextId::Pushes), word(TextId::Player),
+                                            word(TextId::Date),  word(TextId::Moves),  word(TextId::Player),
+                                            word(TextId::Date)}
+            : std::vector<std::string_view>{word(TextId::Level), word(TextId::FewestPushes),
+                                            word(TextId::FewestMoves), word(TextId::Par), word(TextId::Date)};
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+        canvas.TextRect({columns[c][0], y, columns[c][1], kLineHeight}, heads[c], ink, true,
                         ui::TextAlign::Left);
     }
     y += kLineHeight;
@@ -154,10 +194,15 @@ void RecordsView::Paint(ui::Canvas& canvas) {
             lineInk = back;
         }
         const std::string level = (line.reached ? "\xBB " : "   ") + std::to_string(line.level);
-        const std::string* cells[5] = {&level, &line.fewestPushes, &line.fewestMoves, &line.par, &line.date};
-        for (int c = 0; c < 5; ++c) {
-            canvas.TextRect({kColumns[c][0], y, kColumns[c][1], kLineHeight}, *cells[c], lineInk,
-                            line.reached, ui::TextAlign::Left);
+        const std::vector<const std::string*> cells =
+            hall ? std::vector<const std::string*>{&level,         &line.fewestPushes, &line.pushesBy,
+                                                   &line.date,     &line.fewestMoves,  &line.movesBy,
+                                                   &line.movesDate}
+                 : std::vector<const std::string*>{&level, &line.fewestPushes, &line.fewestMoves, &line.par,
+                                                   &line.date};
+        for (std::size_t c = 0; c < columns.size(); ++c) {
+            canvas.TextRect({columns[c][0], y, columns[c][1], kLineHeight}, *cells[c], lineInk, line.reached,
+                            ui::TextAlign::Left);
         }
     }
 
@@ -166,7 +211,7 @@ void RecordsView::Paint(ui::Canvas& canvas) {
     canvas.TextRect({kPadding, notes, all.width - 2 * kPadding, kNoteHeight}, word(text::TextId::RecordsNote),
                     ink, false, ui::TextAlign::Left);
     canvas.TextRect({kPadding, notes + kNoteHeight, all.width - 2 * kPadding, kNoteHeight},
-                    word(text::TextId::RecordsKeys), ink, false, ui::TextAlign::Left);
+                    word(hall ? TextId::ViewKeys : TextId::RecordsKeys), ink, false, ui::TextAlign::Left);
 }
 
 }  // namespace bp::shell

@@ -1,6 +1,8 @@
 // The records view (F2): for the player in play and the set in play, each level's fewest pushes, fewest
 // moves and par, one level a line, over the board area in the skin's list colours. A line can be chosen
-// with Up and Down; the level reached is marked.
+// with Up and Down; the level reached is marked. With no player in play it is the set's hall of fame: each
+// level's fewest pushes and fewest moves of all players, finished ones included, with who made them and
+// when.
 #pragma once
 
 #include <cstdint>
@@ -18,6 +20,10 @@ struct RecordsLine {
     std::string fewestMoves;   // "moves (pushes)"
     std::string par;           // pushes, "?" after one not proven; "-" without par
     std::string date;          // yyyy-mm-dd of the fewest-pushes solve
+    // The hall of fame's: who made the fewest pushes and the fewest moves, and when the latter was made.
+    std::string pushesBy;
+    std::string movesBy;
+    std::string movesDate;
     bool solved = false;
     bool reached = false;  // the level the player has reached
 
@@ -25,9 +31,10 @@ struct RecordsLine {
 };
 
 struct RecordsContent {
-    std::string title;               // "Best results - <player> - <set title>"
-    std::vector<RecordsLine> lines;  // empty for anonymous play or without a level
+    std::string title;               // "Best results - <player> - <set title>", "Hall of fame - <set title>"
+    std::vector<RecordsLine> lines;  // empty without a level
     std::string note;                // shown instead of lines when there are none
+    bool hallOfFame = false;         // everyone's best, not the player's: nothing to play from it
 };
 
 // What the view shows for the game as it stands.

@@ -12,6 +12,10 @@
 
 namespace bp::shell {
 
+// The exit code of a game closed from outside (SIGTERM, SIGHUP, the window manager, a lost display)
+// whose player's progress could not be stored; standard error says why.
+inline constexpr int kExitProgressLost = 4;
+
 // Makes the main window and the statistics window, runs the application until it ends, and returns the
 // program's exit code. programFolder is the executable's folder with a trailing '/'.
 int RunGame(ui::Application& app, const std::string& programFolder, GameSound& sound);
@@ -30,5 +34,8 @@ int RunGame(ui::Application& app, const players::DataFolders& folders, GameSound
 int RunGame(ui::Application& app, const players::DataFolders& folders, sound::Audio& audio,
             const std::function<void()>& openAudio);
 int RunGame(ui::Application& app, const players::DataFolders& folders, std::ostream& log);
+// The same, opening a level file (UTF-8 path; none when empty) once the window is up, as a paste.
+int RunGame(ui::Application& app, const players::DataFolders& folders, std::ostream& log,
+            const std::string& levelFile);
 
 }  // namespace bp::shell

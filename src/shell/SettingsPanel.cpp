@@ -124,7 +124,7 @@ void TFGlowny::ApplySettings() {
     ApplySkin();
     ApplyLevelSet();
 
-    players::WriteStartFile(settings, game_.folders.UserFolder());
+    skins_.SaveStartFile();
     DrawBoard();
 }
 

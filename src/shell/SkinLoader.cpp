@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "players/SkinName.h"
 #include "players/StartFile.h"
 #include "shell/BuiltinSkins.h"
 #include "shell/MainWindowDesign.h"
@@ -95,7 +96,7 @@ void SkinLoader::BuildSkinList() {
         list.Add(name);
     }
     // "*.*" then "*skv": every file whose extension ends in "skv".
-    for (const std::string& name : game_.folders.List("Skins", "*.**skv")) {
+    for (const std::string& name : game_.folders.ListShippedFirst("Skins", "*.**skv")) {
         if (name == "." || name == "..") {
             continue;
         }
@@ -104,6 +105,23 @@ void SkinLoader::BuildSkinList() {
         ++SkinCount;
     }
     main_.Find<ui::Control>("PPrzyciskiSkory").SetVisible(SkinCount > kShownSkinRows);
+}
+
+void SkinLoader::ChooseSkinByName(const std::string& name) {
+    if (name.empty()) {
+        return;
+    }
+    const auto found = std::find(ListaSkor_.begin(), ListaSkor_.end(), _Skora{name});
+    game_.settings.SkinIndex = static_cast<std::int32_t>(found - ListaSkor_.begin()) + 1;
+}
+
+void SkinLoader::SaveStartFile() {
+    const std::string& folder = game_.folders.UserFolder();
+    players::WriteStartFile(game_.settings, folder);
+    const std::int32_t index = game_.settings.SkinIndex;
+    if (index >= 1 && index <= static_cast<std::int32_t>(ListaSkor_.size())) {
+        players::WriteSkinName(ListaSkor_[static_cast<std::size_t>(index - 1)].name, folder);
+    }
 }
 
 void SkinLoader::PlaceMainWindow() {
@@ -230,7 +248,7 @@ void SkinLoader::FallBackToAir(text::TextId message) {
     ShowMessageBox(app_, game_.settings.Language, text::TextId::ClassicErrorTitle, text::Message(message));
     game_.settings.SkinIndex = 1;
     LoadSkin();
-    players::WriteStartFile(game_.settings, game_.folders.UserFolder());
+    SaveStartFile();
 }
 
 // ---- LayoutTarget -------------------------------------------------------------------------------

@@ -32,9 +32,16 @@ class SkinLoader : public skins::LayoutTarget {
     SkinLoader(ui::Application& app, ui::Form& mainWindow, ui::Form& statisticsWindow,
                render::SkinBitmaps& bitmaps, core::Game& game);
 
-    // The built-in skins, then the packages of the Skins folder in listing order; also fills the
-    // settings panel's skin list and shows its arrows when the list is longer than five.
+    // The built-in skins, then the shipped packages, then the player's own (each in listing order), so
+    // that adding or removing a package of one's own moves no shipped skin; also fills the settings
+    // panel's skin list and shows its arrows when the list is longer than five.
     void BuildSkinList();
+    // Makes the skin of this name (as Skin.dat keeps it) SkinIndex, wherever the list now holds it. A name
+    // the list no longer holds leaves an index past the list, which LoadSkin reports as a package that
+    // cannot be opened and replaces by Air. An empty name leaves Start.dat's number as it is.
+    void ChooseSkinByName(const std::string& name);
+    // Writes Start.dat and the chosen skin's name beside it. Raises DataFileError.
+    void SaveStartFile();
     // Gives the main window the work area, centres the face panel in it and loads skin SkinIndex.
     void PlaceMainWindow();
     // Loads skin SkinIndex. A skin that cannot be loaded is reported once and replaced by Air, which is

@@ -67,16 +67,22 @@ void SolvedBanner::SetRows(std::vector<BannerRow> rows, const ui::Rect& area, co
     rows_ = std::move(rows);
     const int height = 2 * kPadding + static_cast<int>(rows_.size()) * kRowHeight;
     const int width = std::min(kWidth, area.width);
+    SetBounds(area.left + (area.width - width) / 2, BannerTop(height, area, board), width, height);
+    Invalidate();
+}
+
+int BannerTop(int height, const ui::Rect& area, const ui::Rect& board) {
     const int below = area.Bottom() - board.Bottom();
     const int above = board.top - area.top;
-    int top = area.top + (area.height - height) / 2;
     if (below >= height + kMargin) {
-        top = board.Bottom() + (below - height) / 2;
-    } else if (above >= height + kMargin) {
-        top = area.top + (above - height) / 2;
+        return board.Bottom() + (below - height) / 2;
     }
-    SetBounds(area.left + (area.width - width) / 2, top, width, height);
-    Invalidate();
+    if (above >= height + kMargin) {
+        return area.top + (above - height) / 2;
+    }
+    // No band holds it: against the edge of the area with the wider band, where it hides the fewest rows
+    // of the board.
+    return below >= above ? area.Bottom() - height : area.top;
 }
 
 void SolvedBanner::Paint(ui::Canvas& canvas) {

@@ -30,13 +30,17 @@ std::vector<BannerRow> BannerRows(const core::SolveSummary& summary, std::int32_
 // A number, with "?" after a par that is only the best known.
 std::string ParText(std::int32_t pushes, bool proven);
 
+// The top of a banner of this height in the area, the board lying in it: in the free band below or above
+// the board when one is high enough, so the solved board stays in view; otherwise against the area's
+// edge on the side with more room, so that it hides as little of the board as it can.
+int BannerTop(int height, const ui::Rect& area, const ui::Rect& board);
+
 class SolvedBanner : public ui::Control {
   public:
     explicit SolvedBanner(std::string name);
 
-    // Takes the rows and sizes itself to them inside the area (its parent's coordinates): in the free
-    // band below or above the board when one is high enough, so the solved board stays in view, and
-    // centred over the board otherwise.
+    // Takes the rows and sizes itself to them inside the area (its parent's coordinates), centred across
+    // it, at the height BannerTop gives.
     void SetRows(std::vector<BannerRow> rows, const ui::Rect& area, const ui::Rect& board);
     const std::vector<BannerRow>& Rows() const { return rows_; }
 

@@ -1,17 +1,22 @@
 // The main window's making, start-up, shut-down and the host services it gives the rules.
 #include "shell/TFGlowny.h"
 
+#include <algorithm>
 #include <iostream>
+#include <optional>
 
+#include "core/Replay.h"
 #include "core/Revisit.h"
 #include "core/Walk.h"
 #include "levels/FolderList.h"
 #include "players/PlayerRegistry.h"
+#include "players/SkinName.h"
 #include "players/StartFile.h"
 #include "render/StatusTexts.h"
 #include "shell/Captions.h"
 #include "shell/MainWindowDesign.h"
 #include "shell/ShownText.h"
+#include "text/TextError.h"
 
 namespace bp::shell {
 
@@ -38,6 +43,12 @@ TFGlowny::TFGlowny(ui::Application& app, players::DataFolders folders, GameSound
       game_(*this, std::move(folders)),
       renderer_(FGlowny.Find<ui::Image>("ImTlo"), game_, bitmaps_),
       assistant_(app, game_, FGlowny.Find<ui::Image>("ImTlo"), renderer_),
+      transfer_(
+          app, game_, [this] { HideMenuAndPanels(); },
+          [this](const std::string& name) { OpenNewLevelSet(name); }),
+      editor_(app, game_, FGlowny.Find<ui::Image>("ImTlo"), bitmaps_,
+              {[this] { FillSetList(); }, [this] { return MKontynuacjaGracz.BackColor(); },
+               [this] { return MKontynuacjaGracz.FontColor(); }}),
       skins_(app, FGlowny, FStatystyka.Form(), bitmaps_, game_),
       TTop(app, "TTop"),
       TDown(app, "TDown"),
@@ -95,12 +106,14 @@ TFGlowny::~TFGlowny() {
     app_.DescribeException = nullptr;
     FGlowny.OnShow = nullptr;
     FGlowny.OnClose = nullptr;
+    FGlowny.OnFileDrop = nullptr;
 }
 
 void TFGlowny::WireEvents() {
     FGlowny.OnShow = [this] { StartUp(); };
     FGlowny.OnClose = [this] { ShutDown(); };
     FGlowny.OnKeyDown = [this](std::uint16_t& key, ui::ShiftState shift) { FormKeyDown(key, shift); };
+    FGlowny.OnFileDrop = [this](const std::string& path) { OpenLevelFile(path); };
 
     const auto toggle = [this] { LMenuKlikClick(); };
     LMenuKlik.OnClick = toggle;
@@ -159,12 +172,26 @@ void TFGlowny::StartUp() {
     skins_.SkinCount = 3;
 
     render::CreateSkinBitmaps(bitmaps_);
-    const players::StartFileOutcome startFile = players::ReadStartFile(settings, game_.folders.UserFolder());
+    // A start file that can be neither read nor written (a folder in its place, a loop of links, a full
+    // disk) does not stop the start: the defaults above stay, and the player is told once the window
+    // speaks.
+    players::StartFileOutcome startFile = players::StartFileOutcome::Applied;
+    std::optional<text::Message> startFileFailure;
+    try {
+        startFile = players::ReadStartFile(settings, game_.folders.UserFolder());
+    } catch (const text::TextError& e) {
+        startFileFailure = e.Message();
+    }
     skins_.BuildSkinList();
+    skins_.ChooseSkinByName(players::ReadSkinName(game_.folders.UserFolder()));
     skins_.PlaceMainWindow();
     ApplyCaptions(settings.Language, FGlowny, FStatystyka.Form());
     if (startFile == players::StartFileOutcome::Damaged) {
         MessageBox(text::TextId::ClassicErrorTitle, text::Message(text::TextId::DamagedStart));
+    }
+    if (startFileFailure) {
+        MessageBox(text::TextId::ClassicErrorTitle,
+                   text::Message(text::TextId::SettingsNotKept).WithMessage(*startFileFailure));
     }
 
     players::LoadPlayers(game_.registry);
@@ -202,26 +229,44 @@ void TFGlowny::FillSetList() {
 void TFGlowny::ShutDown() {
     bitmaps_ = render::SkinBitmaps{};
     sound_.FreeTrackList();
-    core::LeaveRevisit(game_);  // a visit to a solved level is not where the player stands
-    const core::GameState& state = game_.state;
-    if (!state.playAllowed || state.anonymousMode) {
-        return;
-    }
-    if (players::PlayerRecord* record = game_.registry.CurrentRecord()) {
-        record->level = state.currentLevel;
-        record->moves = state.moveCount;
-        record->pushes = state.pushCount;
-        try {
-            players::SavePlayers(game_.registry);
-        } catch (const std::exception& e) {
-            // The window closes all the same; the player at least learns that the progress is not stored.
-            app_.ShowException(e);
-        }
+    if (!StoreProgress()) {
+        progressLost_ = true;
     }
 }
 
+bool TFGlowny::StoreProgress() {
+    // A replay's push in the middle of its step is not the player's; then a visit to a solved level is
+    // not where the player stands, and leaving it puts the totals of the level reached back.
+    game_.state.pushCount = core::PlayersPushCount(game_);
+    editor_.RestoreForShutDown();  // the editor, its test play or a fresh puzzle is not the game either
+    core::LeaveRevisit(game_);
+    const core::GameState& state = game_.state;
+    if (!state.playAllowed || state.anonymousMode) {
+        return true;
+    }
+    players::PlayerRecord* record = game_.registry.CurrentRecord();
+    if (record == nullptr) {
+        return true;
+    }
+    record->level = state.currentLevel;
+    record->moves = state.moveCount;
+    record->pushes = state.pushCount;
+    try {
+        players::SavePlayers(game_.registry);
+    } catch (const std::exception& e) {
+        std::cerr << "ballpush: the progress of " << record->name << " could not be stored: " << e.what()
+                  << std::endl;
+        return false;
+    }
+    return true;
+}
+
 void TFGlowny::ShowLevelInfo() {
-    const auto lines = render::LevelInfoLines(render::StatusOf(game_));
+    editor_.Forget();  // a set taken up from the menu ends whatever the editor kept
+    auto lines = render::LevelInfoLines(render::StatusOf(game_));
+    if (const auto setless = editor_.SetlessLines()) {
+        std::copy(setless->begin(), setless->end(), lines.begin() + 1);
+    }
     LStatus1.SetCaption(lines[0]);
     LStatus2.SetCaption(lines[1]);
     LStatus3.SetCaption(lines[2]);

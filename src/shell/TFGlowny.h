@@ -7,13 +7,15 @@
 #include <string>
 #include <string_view>
 
-#include "core/KeyMap.h"
 #include "core/Game.h"
 #include "core/Host.h"
+#include "core/KeyMap.h"
 #include "render/BoardRenderer.h"
 #include "render/TFStatystyka.h"
 #include "render/TileSheets.h"
 #include "shell/GameSound.h"
+#include "shell/LevelTransfer.h"
+#include "shell/LevelEditor.h"
 #include "shell/PlayAssistant.h"
 #include "shell/RecordsView.h"
 #include "shell/ShownText.h"
@@ -47,11 +49,19 @@ class TFGlowny : public core::Host {
     core::Game& Game() { return game_; }
     SkinLoader& Skins() { return skins_; }
     PlayAssistant& Assistant() { return assistant_; }
+    LevelTransfer& Transfer() { return transfer_; }
+    LevelEditor& Editor() { return editor_; }
 
     // ---- life ----------------------------------------------------------------------------------
     void StartUp();
     // The close request from outside: stores a registered player's progress.
     void ShutDown();
+    // Stores a registered player's progress as the close from outside does. It never waits on a box: the
+    // game is on its way out, perhaps with no one to answer one, so a failure goes to standard error.
+    // Gives false when there was progress and it could not be stored.
+    bool StoreProgress();
+    // True once a close from outside could not store the progress: the program ends with an error code.
+    bool ProgressLost() const { return progressLost_; }
 
     // ---- core::Host ----------------------------------------------------------------------------
     void DrawFloorCell(kernel::CellPos cell) override { renderer_.DrawFloorCell(cell); }
@@ -116,10 +126,15 @@ class TFGlowny : public core::Host {
     void ShowHelp();
     void NewPlayer();
     void ContinuePlayer(const std::string& name);
+    void ForgetPlayerOfMissingSet(std::int32_t index, const players::PlayerRecord& record);
     void FillContinuationList();
     void PickFromContinuationList(ui::ShiftState shift);
     void OpenSettings();
     void ApplySettings();
+
+    // ---- levels in and out (TransferCommands.cpp) -----------------------------------------------
+    // Opens a level file named on the command line or dropped onto the window (path in UTF-8).
+    void OpenLevelFile(const std::string& path);
 
     // ---- best results, redo and replay (RecordCommands.cpp) ------------------------------------
     // Reads Records.dat at start-up, forgetting players no longer registered; a damaged file is reported.
@@ -149,6 +164,8 @@ class TFGlowny : public core::Host {
     ui::CheckBox& SettingsBox(std::string_view name);
     ui::ListBox* ScrolledList();
     void HideBoardViews();
+    void HideMenuAndPanels();
+    void OpenNewLevelSet(const std::string& name);
     void WireBoardViews();
     // The keys the game added (Ctrl+Z, Ctrl+Y, Ctrl+Shift+Z, F2, F3); the records view's own keys.
     core::KeyContext KeyContextNow() const;
@@ -163,8 +180,11 @@ class TFGlowny : public core::Host {
     render::TFStatystyka FStatystyka;
     core::Game game_;
     render::SkinBitmaps bitmaps_;
+    bool progressLost_ = false;
     render::BoardRenderer renderer_;
     PlayAssistant assistant_;
+    LevelTransfer transfer_;
+    LevelEditor editor_;
     SkinLoader skins_;
     ui::Timer TTop;
     ui::Timer TDown;

@@ -11,6 +11,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "files/SafeRead.h"
+
 namespace bp::skins {
 namespace {
 
@@ -112,14 +114,27 @@ bool TVfsPAK::Open(const std::string& fileName, Access access) {
 
     const bool write = access == Access::ReadWrite;
     const char* how = write ? "cannot be opened for reading and writing" : "cannot be opened for reading";
-    fd_ = ::open(fileName.c_str(), (write ? O_RDWR : O_RDONLY) | O_CLOEXEC);
-    if (fd_ < 0) {
-        Fail(std::string(how) + ": " + std::strerror(errno));
+    // As every file the game reads: an ordinary file of sensible size, nothing ever waited on.
+    files::Outcome<files::OpenedFile> opened = files::OpenForReading(fileName, kMaxPackageSize);
+    if (!opened.Ok()) {
+        Fail(std::string(how) + ": " + files::Describe(opened.failure));
+    }
+    if (write) {
+        fd_ = ::open(fileName.c_str(), O_RDWR | O_CLOEXEC | O_NONBLOCK);
+        if (fd_ < 0) {
+            Fail(std::string(how) + ": " + std::strerror(errno));
+        }
+    } else {
+        fd_ = opened.value->Release();
     }
     struct stat st {};
+    if (::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode)) {
+        Close();
+        Fail(std::string(how) + ": it is not an ordinary file");
+    }
     // A file marked read-only is refused for writing even where the system would let us write to it (as
     // root).
-    if (::fstat(fd_, &st) != 0 || (write && (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)) {
+    if (write && (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) {
         Close();
         Fail(std::string(how) + ": the file is read-only");
     }

@@ -25,6 +25,9 @@ class TVfsPAK {
     static constexpr std::size_t kHeaderSize = 12;
     static constexpr std::size_t kEntrySize = 128;
     static constexpr std::size_t kNameSize = 120;
+    // The largest package opened for reading: its pictures may hold twice 4096 x 4096 pixels in all,
+    // which no JPEG of sensible quality needs this much room for.
+    static constexpr std::uintmax_t kMaxPackageSize = 128u << 20;
 
     TVfsPAK() = default;
     ~TVfsPAK();

@@ -3,6 +3,7 @@
 // would look like a run-out and repeat without end.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -10,9 +11,13 @@
 
 namespace bp::sound {
 
+// The largest music file played: far more than any General MIDI track needs.
+inline constexpr std::uintmax_t kMaxMusicFileSize = 8u << 20;
+
 // The chunks the synthesiser reads: the header, then as many tracks as it declares, each whole. Returns
-// the row of the text table that says what is wrong, or nothing (also for a file that cannot be read at all,
-// which the library then reports in its own words).
+// the row of the text table that says what is wrong (also a folder, FIFO or device in the file's place, a
+// file over kMaxMusicFileSize, or the system's reason when it cannot be read), or nothing (also for a
+// failure without words of ours, which the library then reports in its own).
 std::optional<text::TextId> MidiFault(const std::string& path);
 
 }  // namespace bp::sound

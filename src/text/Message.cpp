@@ -23,6 +23,9 @@ void EmitArgument(const Message::Argument& argument, std::int32_t language,
         case Message::Kind::Row:
             piece(Text(argument.row, language), Encoding::Windows1250);
             return;
+        case Message::Kind::Nested:
+            ForEachPiece(*argument.message, language, piece);
+            return;
         case Message::Kind::SystemError:
             if (const auto row = ReasonRow(argument.number)) {
                 piece(Text(*row, language), Encoding::Windows1250);
@@ -36,8 +39,19 @@ void EmitArgument(const Message::Argument& argument, std::int32_t language,
 
 }  // namespace
 
+namespace {
+
+Message::Argument WithBytes(Message::Kind kind, std::string bytes) {
+    Message::Argument argument;
+    argument.kind = kind;
+    argument.bytes = std::move(bytes);
+    return argument;
+}
+
+}  // namespace
+
 Message& Message::WithText(std::string windows1250) {
-    arguments_.push_back({.kind = Kind::Text, .bytes = std::move(windows1250)});
+    arguments_.push_back(WithBytes(Kind::Text, std::move(windows1250)));
     return *this;
 }
 
@@ -46,7 +60,7 @@ Message& Message::WithNumber(std::int64_t value) {
 }
 
 Message& Message::WithPath(std::string path) {
-    arguments_.push_back({.kind = Kind::Path, .bytes = std::move(path)});
+    arguments_.push_back(WithBytes(Kind::Path, std::move(path)));
     return *this;
 }
 
@@ -67,8 +81,23 @@ Message& Message::WithRow(TextId row) {
 }
 
 Message& Message::WithForeign(std::string words) {
-    arguments_.push_back({.kind = Kind::Foreign, .bytes = std::move(words)});
+    arguments_.push_back(WithBytes(Kind::Foreign, std::move(words)));
     return *this;
+}
+
+Message& Message::WithMessage(Message message) {
+    Argument argument;
+    argument.kind = Kind::Nested;
+    argument.message = std::make_shared<const Message>(std::move(message));
+    arguments_.push_back(std::move(argument));
+    return *this;
+}
+
+bool Message::Argument::operator==(const Argument& other) const {
+    const bool sameMessage = message == nullptr || other.message == nullptr ? message == other.message
+                                                                            : *message == *other.message;
+    return kind == other.kind && bytes == other.bytes && number == other.number && row == other.row &&
+           sameMessage;
 }
 
 void ForEachPiece(const Message& message, std::int32_t language,

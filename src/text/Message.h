@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,13 +21,14 @@ enum class Encoding { Windows1250, FileSystem };
 
 class Message {
   public:
-    enum class Kind { Text, Path, SystemError, Row, Foreign };
+    enum class Kind { Text, Path, SystemError, Row, Foreign, Nested };
     struct Argument {
         Kind kind = Kind::Text;
-        std::string bytes;  // Text, Path, Foreign
-        int number = 0;     // SystemError: the errno value
-        TextId row{};       // Row
-        bool operator==(const Argument&) const = default;
+        std::string bytes;                       // Text, Path, Foreign
+        int number = 0;                          // SystemError: the errno value
+        TextId row{};                            // Row
+        std::shared_ptr<const Message> message;  // Nested
+        bool operator==(const Argument& other) const;
     };
 
     explicit Message(TextId id) : id_(id) {}
@@ -38,6 +40,7 @@ class Message {
     Message& WithSystemError(int errorNumber);  // the system's reason, in the message's language
     Message& WithRow(TextId row);               // another row of the table, in the same language
     Message& WithForeign(std::string words);    // a library's own words, which have no other language
+    Message& WithMessage(Message message);      // a whole message (an error's words), in the same language
 
     TextId Id() const { return id_; }
     const std::vector<Argument>& Arguments() const { return arguments_; }

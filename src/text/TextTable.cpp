@@ -91,6 +91,9 @@ constexpr std::array<TextRow, kTextCount> kRows{{
      "zamknij",
      "Up/Down: choose   Enter: play a solved level again   F3: replay   Esc: close"},
     {NoLevel, "Brak poziomu w grze", "No level in play"},
+    {HallOfFameTitle, "Galeria mistrz\xF3w", "Hall of fame"},
+    {Player, "Gracz", "Player"},
+    {ViewKeys, "G\xF3ra/D\xF3\xB3: wyb\xF3r   Esc: zamknij", "Up/Down: choose   Esc: close"},
 
     // ---- the game's classic messages. The game has always shown these in Polish, whatever the
     // interface language, so both rows hold the same Polish bytes. Their lines are joined with CR.
@@ -180,7 +183,7 @@ constexpr std::array<TextRow, kTextCount> kRows{{
      "changed"},
     {FolderCannotMake, "Nie mo\xBFna utworzy\xE6 folderu danych %1: %2",
      "Cannot make the data folder %1: %2"},
-    {FolderFileInTheWay, "przeszkadza plik o tej samej nazwie", "a file of that name is in the way"},
+    {FolderFileInTheWay, "to plik, a nie folder", "it is a file, not a folder"},
     {NoUserFolder,
      "Nie wiadomo, gdzie przechowywa\xE6 twoje dane: nie ustawiono ani XDG_DATA_HOME, ani HOME (u\xBFyj "
      "--data-dir)",
@@ -216,7 +219,25 @@ constexpr std::array<TextRow, kTextCount> kRows{{
     {LevelSetIsFolder, "Nie mo\xBFna otworzy\xE6 pliku zestawu %1: to jest folder",
      "Cannot open level set file %1: it is a folder"},
     {LevelSetCannotOpen, "Nie mo\xBFna otworzy\xE6 pliku zestawu %1", "Cannot open level set file %1"},
-    {LevelSetCannotRead, "Nie mo\xBFna odczyta\xE6 pliku zestawu %1", "Cannot read level set file %1"},
+    // %2 is the system's reason.
+    {LevelSetCannotRead, "Nie mo\xBFna odczyta\xE6 pliku zestawu %1: %2",
+     "Cannot read level set file %1: %2"},
+    {LevelSetNotOrdinary, "Nie mo\xBFna otworzy\xE6 pliku zestawu %1: to nie jest zwyk\xB3y plik",
+     "Cannot open level set file %1: it is not an ordinary file"},
+    // %2 is the file's size, %3 the largest size allowed.
+    {LevelSetTooLarge,
+     "Plik zestawu %1 jest za du\xBFy (%2 bajt\xF3w, a dozwolone jest najwy\xBF"
+     "ej %3)",
+     "Level set file %1 is too large (%2 bytes, at most %3 are allowed)"},
+    {LevelSetOpenFailed, "Nie mo\xBFna otworzy\xE6 pliku zestawu %1: %2",
+     "Cannot open level set file %1: %2"},
+    // The continuation of a player whose set exists but cannot be read: %1 is the player, %2 the reason
+    // (a whole message of the rows above).
+    {LevelSetUnreadablePlayerKept,
+     "Nie mo\xBFna wczyta\xE6 zestawu, nad kt\xF3rym pracowa\xB3 %1:\r%2\rGracz pozostaje na li\x9C"
+     "cie, a jego wyniki s\xB9 zachowane.",
+     "The level set that %1 was playing cannot be read:\r%2\rThe player stays on the list, and their "
+     "results are kept."},
     {LevelSetBadName,
      "Nie mo\xBFna otworzy\xE6 pliku zestawu %1: nazwa zestawu \"%2\" nie jest nazw\xB9 pliku",
      "Cannot open level set file %1: the set name \"%2\" is not a file name"},
@@ -284,6 +305,7 @@ constexpr std::array<TextRow, kTextCount> kRows{{
      "czy si\xEA wewn\xB9trz \x9C"
      "cie\xBFki",
      "the file ends inside a track"},
+    {MusicNotOrdinary, "to nie jest zwyk\xB3y plik", "it is not an ordinary file"},
 
     {AlreadyRunningTitle,
      "Gra ju\xBF dzia\xB3"
@@ -294,6 +316,153 @@ constexpr std::array<TextRow, kTextCount> kRows{{
      "czy si\xEA, aby nie nadpisa\xE6 zapisanych post\xEAp\xF3w graczy.",
      "The game is already running on the same data folder. This second copy ends, so that it does not "
      "overwrite the players' saved progress."},
+    // %1: the error that stopped the start, in full
+    {CannotStart,
+     "Gra nie mo\xBF"
+     "e si\xEA uruchomi\xE6: %1",
+     "The game cannot start: %1"},
+
+    // ---- failures the game lives through: %1 is the error behind them, in full
+    {ProgressNotSaved, "Tw\xF3j post\xEAp nie zosta\xB3 zapisany: %1\rGra toczy si\xEA dalej.",
+     "Your progress was not saved: %1\rPlay goes on."},
+    {SettingsNotKept,
+     "Nie mo\xBFna odczyta\xE6 ani zachowa\xE6 ustawie\xF1: %1\rGra zaczyna z ustawieniami "
+     "domy\x9Clnymi, kt\xF3re nie zostan\xB9 zachowane.",
+     "The settings cannot be read or kept: %1\rThe game starts with the default settings, and they will "
+     "not be kept."},
+    {HintLevelHasNoSolution,
+     "Ten poziom nie ma rozwi\xB9zania: nie da si\xEA go u\xB3o\xBFy\xE6 od pocz\xB9tku, wi\xEA"
+     "c \xBF"
+     "adna podpowied\x9F nie pomo\xBF"
+     "e.",
+     "This level has no solution: it cannot be solved from its start, so no hint can help."},
+
+    {TransferTitle, "Poziomy", "Levels"},
+    {ClipboardNoText, "Schowek nie zawiera tekstu.", "The clipboard holds no text."},
+    {ClipboardRefused, "Nie uda\xB3o si\xEA w\xB3o\xBFy\xE6 tekstu do schowka.", "The clipboard did not take the text."},
+    {NothingToCopy, "Nie ma jeszcze ruch\xF3w do skopiowania.", "There are no moves to copy yet."},
+    {NoLevelToCopy, "Na planszy nie ma poziomu do skopiowania.", "There is no level on the board to copy."},
+    {CopiedLevelTitle, "%1, poziom %2", "%1, level %2"},
+    {TransferBusy,
+     "Poprzednio wklejone poziomy s\xB9 jeszcze sprawdzane. Spr\xF3" "buj za chwil\xEA.",
+     "The levels brought in before are still being worked on. Try again in a moment."},
+    {MoveLineTitle, "Ruchy ze schowka", "Pasted moves"},
+    {MoveLineSolves, "Te ruchy rozwi\xB9zuj\xB9 poziom (ruchy: %1, pchni\xEA" "cia: %2).",
+     "These moves solve the level (moves: %1, pushes: %2)."},
+    {MoveLineDoesNotFit,
+     "Ruchu %1 (%2) nie da si\xEA wykona\xE6 na tym poziomie: te ruchy go nie rozwi\xB9zuj\xB9.",
+     "Move %1 (%2) cannot be made on this level: these moves do not solve it."},
+    {MoveLineDoesNotSolve, "Wykonano wszystkie ruchy (%1), ale poziom nie jest rozwi\xB9zany.",
+     "All the moves (%1) were made, but the level is not solved."},
+    {MoveLineNoLevel, "Ruchy mo\xBFna wklei\xE6 tylko wtedy, gdy na planszy jest poziom.",
+     "Moves can only be pasted while a level is on the board."},
+    {LevelTextWhereLevel, "Poziom %1", "Level %1"},
+    {LevelTextWhereTitledLevel, "Poziom %1 \x84%2\x94", "Level %1 \"%2\""},
+    {LevelTextWhereLine, ", wiersz %1", ", line %1"},
+    {LevelTextWhereColumn, ", kolumna %1", ", column %1"},
+    {LevelTextTooLarge, "Tekst ma %2 bajt\xF3w, a wklejenie lub plik mo\xBF" "e mie\xE6 najwy\xBF"
+     "ej %3.",
+     "The text is %2 bytes long, more than the %3 bytes a paste or file may have."},
+    {LevelTextTooManyLevels, "Tekst zawiera %2 poziom\xF3w, a wklejenie lub plik mo\xBF" "e mie\xE6 najwy\xBF"
+     "ej %3.",
+     "The text holds %2 levels, more than the %3 a paste or file may have."},
+    {LevelTextNoLevel, "Tekst nie zawiera \xBF"
+     "adnego poziomu.",
+     "The text holds no level."},
+    {LevelTextBadCharacter, "%1: znak '%2' nie jest znakiem poziomu.",
+     "%1: the character '%2' is not a level character."},
+    {LevelTextTab, "%1: tabulator nie jest pod\xB3og\xB9 (u\xBFyj spacji, '-' albo '_').",
+     "%1: a tab is not floor (use spaces, '-' or '_')."},
+    {LevelTextBadByte, "%1: bajt 0x%2 nie jest znakiem poziomu.", "%1: the byte 0x%2 is not a level character."},
+    {LevelTextCountWithoutCell, "%1: po liczbie brak pola, kt\xF3re ma by\xE6 powt\xF3rzone.",
+     "%1: a count is not followed by the cell it repeats."},
+    {LevelTextCountOutOfRange, "%1: liczba %2 p\xF3l nie pasuje (od 1 do %3).",
+     "%1: a count of %2 cells does not fit (1 to %3)."},
+    {LevelTextTooWide, "%1: poziom ma %2 p\xF3l szeroko\x9C"
+     "ci, a plansza najwy\xBF"
+     "ej %3.",
+     "%1: the level is %2 cells wide, more than the board's %3."},
+    {LevelTextTooTall, "%1: poziom ma %2 wierszy wysoko\x9C"
+     "ci, a plansza najwy\xBF"
+     "ej %3.",
+     "%1: the level is %2 rows tall, more than the board's %3."},
+    {LevelTextNoKeeper, "%1: poziom nie ma tragarza (@ albo +).", "%1: the level has no keeper (@ or +)."},
+    {LevelTextSecondKeeper, "%1: drugi tragarz; poziom ma jednego.", "%1: a second keeper; a level has one."},
+    {LevelTextKeeperOutside, "%1: tragarz stoi poza murem.", "%1: the keeper stands outside the walls."},
+    {LevelTextOpenToEdge, "%1: mur nie jest zamkni\xEAty: t\xEA"
+     "dy tragarz wyjdzie z planszy.",
+     "%1: the room is open to the edge: the keeper can walk out here."},
+    {LevelTextBallOutside, "%1: kula le\xBFy poza murem.", "%1: a ball lies outside the walls."},
+    {LevelTextHoleOutside, "%1: do\xB3"
+     "ek le\xBFy poza murem, gdzie \xBF"
+     "adna kula nie dotrze.",
+     "%1: a hole lies outside the walls, where no ball can reach it."},
+    {LevelTextFewerHoles, "%1: wi\xEA"
+     "cej kul (%2) ni\xBF do\xB3k\xF3w (%3).",
+     "%1: more balls (%2) than holes (%3)."},
+    {LevelTextMoreHoles, "%1: wi\xEA"
+     "cej do\xB3k\xF3w (%3) ni\xBF kul (%2), wi\xEA"
+     "c poziomu nie da si\xEA rozwi\xB9za\xE6.",
+     "%1: more holes (%3) than balls (%2), so the level could never be solved."},
+
+    // ---- the level editor, its test play and fresh puzzles
+    {EditorTitle, "Edytor poziomu", "Level editor"},
+    {EditorSize, "Rozmiar %1 \xD7 %2", "Size %1 \xD7 %2"},
+    {EditorCursor, "Kursor %1, %2", "Cursor %1, %2"},
+    {EditorCountsGood, "1 tragarz, kule: %1, do\xB3ki: %2, pok\xF3j zamkni\xEAty",
+     "1 keeper, %1 balls, %2 holes, room closed"},
+    {EditorNoKeeper, "Brak tragarza: postaw go klawiszem @", "No keeper: place one with @"},
+    {EditorNoBalls, "Brak kul: stawiaj je klawiszem $", "No balls: place them with $"},
+    {EditorBallsAndHoles, "Kule: %1, do\xB3ki: %2 \x96 ma by\xE6 tyle samo",
+     "%1 balls but %2 holes: they must be as many"},
+    {EditorRoomOpen,
+     "Pok\xF3j jest otwarty: tragarz mo\xBF"
+     "e z niego wyj\x9C\xE6",
+     "The room is open: the keeper can walk out"},
+    {EditorProving, "Dowodz\xEA...", "Proving..."},
+    {EditorSolvable, "Udowodnione: najmniej pchni\xEA\xE6 %1 (ruch\xF3w %2)",
+     "Proven: fewest pushes %1 (%2 moves)"},
+    {EditorMeasures,
+     "G\xB3\xEA"
+     "boko\x9C\xE6 %1, martwa pod\xB3oga %2 %, ukryte pu\xB3"
+     "apki %3",
+     "Depth %1, dead floor %2 %, hidden traps %3"},
+    {EditorUnsolvable, "Udowodnione: nie da si\xEA rozwi\xB9za\xE6", "Proven unsolvable"},
+    {EditorUndecided, "Nie rozstrzygni\xEAto w wyznaczonym czasie", "Not decided within the time"},
+    {EditorKeys,
+     "Enter: pr\xF3"
+     "ba, Ctrl+S: zapis, Ctrl+G: zagadka (%1 kul, klawisze 2\x96"
+     "8), Esc: wyj\x9C"
+     "cie",
+     "Enter: test play, Ctrl+S: save, Ctrl+G: puzzle (%1 balls, keys 2\x96"
+     "8), Esc: leave"},
+    {EditorDiscardQuestion, "Odrzuci\xE6 zmiany w poziomie?", "Discard the changes to the level?"},
+    {EditorDiscard, "Odrzu\xE6 (Enter)", "Discard (Enter)"},
+    {EditorKeepEditing, "Wr\xF3\xE6 (Esc)", "Go back (Esc)"},
+    {EditorSavedTitle, "Zapisano", "Saved"},
+    {EditorSaved, "Poziom zapisano jako %1. w zestawie \"%2\" (par %3).",
+     "The level was saved as level %1 of \"%2\" (par %3)."},
+    {EditorSavedUnproven,
+     "Poziom zapisano jako %1. w zestawie \"%2\", bez par: nie udowodniono, \xBF"
+     "e da si\xEA go rozwi\xB9za\xE6.",
+     "The level was saved as level %1 of \"%2\", without par: it is not proven solvable."},
+    {EditorCannotSave, "Poziomu nie zapisano: %1", "The level was not saved: %1"},
+    {EditorGenerating, "Szukam zagadki...", "Looking for a puzzle..."},
+    {EditorNoPuzzle, "W tym pokoju nie znaleziono zagadki z %1 kulami.",
+     "No puzzle with %1 balls was found for this room."},
+    {TestPlayStatus,
+     "Pr\xF3"
+     "ba poziomu: Esc wraca do edytora",
+     "Test play: Esc returns to the editor"},
+    {FreshPuzzleStatus,
+     "\x8Cwie\xBF"
+     "a zagadka",
+     "Fresh puzzle"},
+    {FreshPuzzleTitle,
+     "\x8Cwie\xBF"
+     "a zagadka",
+     "Fresh puzzle"},
+    {FreshPuzzleNotFound, "Nie znaleziono zagadki w wyznaczonym czasie.", "No puzzle was found in time."},
 }};
 
 // The rows stand in the order of their names, so a name finds its row by position.

@@ -150,6 +150,10 @@ void Application::DispatchUnguarded(const Event& event) {
         case EventType::TextInput:
             form->HandleTextInput(event.text);
             break;
+        case EventType::FileDrop:
+            if (form->OnFileDrop)
+                form->OnFileDrop(event.text);
+            break;
         default:
             break;
     }

@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -67,6 +68,9 @@ class Application {
     CursorKind ScreenCursor() const { return screenCursor_; }
     // Opens a file with the desktop's handler; path is UTF-8.
     void OpenDocument(std::string_view path) { backend_->OpenDocument(path); }
+    // The desktop's clipboard as UTF-8 text, and putting text on it (false when refused).
+    std::optional<std::string> ClipboardText() { return backend_->ClipboardText(); }
+    bool SetClipboardText(std::string_view utf8) { return backend_->SetClipboardText(utf8); }
     // Shows an exception's text in the error box, titled with Title().
     void ShowException(const std::exception& e);
     // Gives the text (UTF-8) the error box shows for an exception, or nothing to show its what().

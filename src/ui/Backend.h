@@ -5,6 +5,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -33,8 +35,9 @@ enum class EventType : std::uint8_t {
     CloseRequest,  // the window manager's close, or SIGTERM/SIGINT (window may be kNoWindow)
     FocusGained,   // the window got the keyboard focus
     FocusLost,
-    Expose,  // the window's contents were lost and must be presented again whole
-    User,    // posted by PostUserEvent; code carries its number
+    Expose,    // the window's contents were lost and must be presented again whole
+    FileDrop,  // a file was dropped onto the window; text holds its path (UTF-8)
+    User,      // posted by PostUserEvent; code carries its number
 };
 
 // One input event. Coordinates are in the window's client pixels.
@@ -96,6 +99,16 @@ class Backend {
     // Opens a file with the desktop's handler for it (no shell is involved); path is UTF-8.
     // Failures are silent, as the game cannot do better than not show the page.
     virtual void OpenDocument(std::string_view path) = 0;
+
+    // ---- the end of the display ----------------------------------------------------------------
+    // Runs `lastWords` when the connection to the display is lost (the display server ended or went
+    // away); nothing can be drawn or asked after that, so it returns the process's exit code and the
+    // back end ends the process with it at once. A back end that cannot lose its display ignores it.
+    virtual void OnDisplayLost(std::function<int()> lastWords) { static_cast<void>(lastWords); }
+    // The desktop's clipboard as UTF-8 text: nothing when it holds no text or cannot be read.
+    virtual std::optional<std::string> ClipboardText() = 0;
+    // Puts UTF-8 text on the clipboard; false when the desktop refused it.
+    virtual bool SetClipboardText(std::string_view utf8) = 0;
 };
 
 }  // namespace bp::ui

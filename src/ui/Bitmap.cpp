@@ -65,14 +65,19 @@ void Bitmap::Fill(Color c) {
         std::memcpy(Row(y), row, stride);
 }
 
+Bitmap::RowSpan Bitmap::RowsInside(int top, int count, int height) {
+    const long long first = std::clamp<long long>(top, 0, std::max(height, 0));
+    const long long end =
+        std::clamp<long long>(static_cast<long long>(top) + std::max(count, 0), first, std::max(height, 0));
+    return {static_cast<int>(first), static_cast<int>(end)};
+}
+
 void Bitmap::PrefaultRows(int top, int count) {
-    const int first = std::max(top, 0);
-    const int end =
-        static_cast<int>(std::min<long long>(static_cast<long long>(top) + std::max(count, 0), height_));
-    if (first >= end)
+    const RowSpan rows = RowsInside(top, count, height_);
+    if (rows.first == rows.end)
         return;
-    PrefaultForWriting(Row(first),
-                       static_cast<std::size_t>(end - first) * static_cast<std::size_t>(Stride()));
+    PrefaultForWriting(Row(rows.first),
+                       static_cast<std::size_t>(rows.end - rows.first) * static_cast<std::size_t>(Stride()));
 }
 
 }  // namespace bp::ui

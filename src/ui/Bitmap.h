@@ -77,6 +77,14 @@ class Bitmap {
     // Brings in the memory of rows [top, top + count) in one go, for a bitmap about to be drawn over
     // there: far cheaper than a page fault at a time (see ui/Prefault.h). Rows outside are ignored.
     void PrefaultRows(int top, int count);
+    // The rows [first, end) of rows [top, top + count) that lie inside a bitmap this many rows high; first
+    // equals end when none do. Safe for any top and count, however large.
+    struct RowSpan {
+        int first = 0;
+        int end = 0;
+        friend bool operator==(const RowSpan&, const RowSpan&) = default;
+    };
+    static RowSpan RowsInside(int top, int count, int height);
 
   private:
     std::size_t Offset(int x, int y) const {

@@ -46,6 +46,8 @@ class Form : public Control {
     std::function<void()> OnShow;
     // Runs when the form is closed with Close (not when the application terminates).
     std::function<void()> OnClose;
+    // A file dropped onto the form's window, its path as the desktop gave it (UTF-8).
+    std::function<void(const std::string& path)> OnFileDrop;
 
     Control* FocusedControl() const { return focused_; }
     // nullptr takes the focus from every control. A control that cannot take the focus is refused.

@@ -43,6 +43,7 @@ enum class Shift : std::uint8_t {
     Right = 1 << 4,
     Middle = 1 << 5,
     Double = 1 << 6,
+    Super = 1 << 7,  // the desktop's own key (the Windows logo key)
 };
 
 // The set of modifiers and buttons held during an input event. Compared as a whole, so a handler can
@@ -68,11 +69,11 @@ class ShiftState {
     constexpr ShiftState Without(ShiftState o) const {
         return FromBits(static_cast<std::uint8_t>(bits_ & ~o.bits_));
     }
-    // Only the keyboard modifiers (Shift, Alt, Ctrl), without buttons and the double-click mark.
+    // Only the keyboard modifiers (Shift, Alt, Ctrl, Super), without buttons and the double-click mark.
     constexpr ShiftState Keys() const {
-        return FromBits(static_cast<std::uint8_t>(bits_ & (static_cast<std::uint8_t>(Shift::Shift) |
-                                                           static_cast<std::uint8_t>(Shift::Alt) |
-                                                           static_cast<std::uint8_t>(Shift::Ctrl))));
+        return FromBits(static_cast<std::uint8_t>(
+            bits_ & (static_cast<std::uint8_t>(Shift::Shift) | static_cast<std::uint8_t>(Shift::Alt) |
+                     static_cast<std::uint8_t>(Shift::Ctrl) | static_cast<std::uint8_t>(Shift::Super))));
     }
 
     friend constexpr ShiftState operator|(ShiftState a, ShiftState b) { return a.With(b); }

@@ -54,7 +54,9 @@ TEST(CommandLineTest, WrongArgumentsAreRefusedWithTheirReason) {
         {{"--fullscreen"}, "unknown option \"--fullscreen\""},
         {{"--help=yes"}, "unknown option"},
         {{"-x"}, "unknown option"},
-        {{"level.slc"}, "unexpected argument \"level.slc\""},
+        {{"level.slc", "other.slc"}, "unexpected argument \"other.slc\""},
+        {{"--", "a.txt", "b.txt"}, "unexpected argument \"b.txt\""},
+        {{""}, "empty file name"},
     };
     for (const Case& c : cases) {
         try {
@@ -67,9 +69,22 @@ TEST(CommandLineTest, WrongArgumentsAreRefusedWithTheirReason) {
     }
 }
 
+TEST(CommandLineTest, OneArgumentThatIsNoOptionNamesTheFileToOpen) {
+    const std::pair<std::vector<std::string>, std::string> cases[] = {
+        {{"level.slc"}, "level.slc"},
+        {{"--scale", "2", "levels.txt", "--data-dir", "d"}, "levels.txt"},
+        {{"--", "-odd name.txt"}, "-odd name.txt"},
+        {{"--scale=2"}, ""},
+    };
+    for (const auto& [args, file] : cases) {
+        EXPECT_EQ(ParseCommandLine(args).file, file) << ::testing::PrintToString(args);
+    }
+}
+
 TEST(CommandLineTest, UsageNamesEveryOption) {
     const std::string usage = UsageText();
-    for (const char* option : {"--help", "--version", "--scale N", "--data-dir DIR", "BALLPUSH_SCALE"}) {
+    for (const char* option :
+         {"--help", "--version", "--scale N", "--data-dir DIR", "BALLPUSH_SCALE", "FILE"}) {
         EXPECT_NE(usage.find(option), std::string::npos) << option;
     }
 }
@@ -102,6 +117,28 @@ TEST(ScaleTest, CommandLineThenEnvironmentThenScreenSize) {
     EXPECT_EQ(ParseScale("3"), 3);
     EXPECT_EQ(ParseScale(""), std::nullopt);
     EXPECT_EQ(ParseScale("03"), std::nullopt);
+}
+
+// A scale asked for is lowered to the largest at which the face fits; it is never raised.
+TEST(ScaleTest, AScaleTooLargeForTheScreenIsLoweredToOneThatFits) {
+    struct Case {
+        int scale;
+        int width;
+        int height;
+        int expected;
+    };
+    const Case cases[] = {
+        {2, 1024, 768, 1},   // the usual screen holds one face
+        {2, 1600, 1143, 1},  // one row short of twice the face down
+        {2, 1600, 1144, 2},  // exactly twice
+        {4, 2048, 1536, 2},  // twice fits, four does not
+        {1, 3840, 2160, 1},  // a smaller scale asked for stays
+        {3, 640, 480, 1},    // a screen smaller than one face still gets scale 1
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(FitScale(c.scale, c.width, c.height, 800, 572), c.expected)
+            << c.scale << " on " << c.width << "x" << c.height;
+    }
 }
 
 }  // namespace

@@ -104,6 +104,24 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"F3UnderTheSettings", 114, kNone, {.settingsVisible = true, .playAllowed = true}, {}}),
     [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
+// The clipboard keys: like the other added keys none acts under the menu or a panel; a paste waits for a
+// running move, copying never has to.
+INSTANTIATE_TEST_SUITE_P(
+    ClipboardKeys, KeyTable,
+    ::testing::Values(
+        KeyCase{"CtrlV", 'V', kCtrl, Playing(), {KeyAction::Paste, std::nullopt, false}},
+        KeyCase{"CtrlVWithPlayClosed", 'V', kCtrl, {}, {KeyAction::Paste, std::nullopt, false}},
+        KeyCase{"CtrlVWhileBusy", 'V', kCtrl, Busy(), {}},
+        KeyCase{"CtrlVUnderTheMenu", 'V', kCtrl, MenuOpen(), {}},
+        KeyCase{"CtrlShiftV", 'V', kCtrlShift, Playing(), {}},
+        KeyCase{"CtrlC", 'C', kCtrl, Playing(), {KeyAction::CopyLevel, std::nullopt, false}},
+        KeyCase{"CtrlCWhileBusy", 'C', kCtrl, Busy(), {KeyAction::CopyLevel, std::nullopt, false}},
+        KeyCase{"CtrlShiftC", 'C', kCtrlShift, Playing(), {KeyAction::CopyMoves, std::nullopt, false}},
+        KeyCase{"CtrlAltC", 'C', {false, true, true}, Playing(), {}},
+        KeyCase{"PlainC", 'C', kNone, Playing(), {}},
+        KeyCase{"CtrlCUnderTheSettings", 'C', kCtrl, {.settingsVisible = true, .playAllowed = true}, {}}),
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
+
 // What runs over the board takes the keys first: a replay stops at any key, the records view takes every
 // key unless the menu lies over it, Esc cancels a running hint, H alone asks for one, and Backspace
 // belongs to a focused edit box.
@@ -114,9 +132,12 @@ INSTANTIATE_TEST_SUITE_P(
                               kNone,
                               {.playAllowed = true, .replayRunning = true},
                               {KeyAction::StopReplay, std::nullopt, true}},
-                      KeyCase{"AltXDuringAReplayQuits", 'X', kAlt, {.playAllowed = true, .replayRunning = true},
-                {KeyAction::Quit, std::nullopt, true}},
-        KeyCase{"ArrowStopsAReplay",
+                      KeyCase{"AltXDuringAReplayQuits",
+                              'X',
+                              kAlt,
+                              {.playAllowed = true, .replayRunning = true},
+                              {KeyAction::Quit, std::nullopt, true}},
+                      KeyCase{"ArrowStopsAReplay",
                               37,
                               kNone,
                               {.playAllowed = true, .replayRunning = true},
@@ -144,9 +165,94 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyCase{"HAsksForAHint", 'H', kNone, Playing(), {KeyAction::Hint, std::nullopt, true}},
                       KeyCase{"ShiftHIsNoHint", 'H', {true, false, false}, Playing(), {}},
                       KeyCase{"CtrlHIsNoHint", 'H', kCtrl, Playing(), {}},
+                      KeyCase{"SuperHIsNoHint", 'H', {.super = true}, Playing(), {}},
                       KeyCase{"HUnderTheMenuIsNoHint", 'H', kNone, MenuOpen(), {}},
                       KeyCase{
                           "BackspaceInAnEditBox", 8, kNone, {.playAllowed = true, .editingText = true}, {}}),
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
+
+KeyContext Editing() {
+    return {.editorOpen = true};
+}
+KeyContext FreshPuzzle() {
+    return {.playAllowed = true, .setlessPlay = true};
+}
+KeyContext TestPlay() {
+    return {.playAllowed = true, .setlessPlay = true, .testPlay = true};
+}
+
+// The level editor takes every key while it draws; F4 and F5 open it and a fresh puzzle from play; Esc
+// leaves a level played outside a set, and Ctrl+S keeps a fresh puzzle.
+INSTANTIATE_TEST_SUITE_P(
+    Editor, KeyTable,
+    ::testing::Values(
+        KeyCase{
+            "ArrowMovesTheCursor", 37, kNone, Editing(), {KeyAction::EditorCursor, Direction::Left, true}},
+        KeyCase{"CtrlArrowGrows", 39, kCtrl, Editing(), {KeyAction::EditorGrow, Direction::Right, true}},
+        KeyCase{"CtrlShiftArrowShrinks",
+                40,
+                kCtrlShift,
+                Editing(),
+                {KeyAction::EditorShrink, Direction::Down, true}},
+        KeyCase{"CtrlZUndoesAnEdit", 'Z', kCtrl, Editing(), {KeyAction::EditorUndo, std::nullopt, true}},
+        KeyCase{"CtrlYRedoesAnEdit", 'Y', kCtrl, Editing(), {KeyAction::EditorRedo, std::nullopt, true}},
+        KeyCase{"CtrlShiftZRedoesAnEdit",
+                'Z',
+                kCtrlShift,
+                Editing(),
+                {KeyAction::EditorRedo, std::nullopt, true}},
+        KeyCase{"CtrlSSaves", 'S', kCtrl, Editing(), {KeyAction::EditorSave, std::nullopt, true}},
+        KeyCase{"CtrlGGenerates", 'G', kCtrl, Editing(), {KeyAction::EditorGenerate, std::nullopt, true}},
+        KeyCase{
+            "DigitChoosesTheBalls", '5', kNone, Editing(), {KeyAction::EditorBalls, std::nullopt, true, 5}},
+        KeyCase{"NineIsNoBallCount", '9', kNone, Editing(), {}},
+        KeyCase{"ShiftDigitIsATypedPiece", '4', {true, false, false}, Editing(), {}},
+        KeyCase{"HIsATypedCharacterNotAHint", 'H', kNone, Editing(), {}},
+        KeyCase{"EnterTestPlays", 13, kNone, Editing(), {KeyAction::EditorTestPlay, std::nullopt, true}},
+        KeyCase{"EscLeaves", 27, kNone, Editing(), {KeyAction::EditorLeave, std::nullopt, true}},
+        KeyCase{"EnterDiscardsOnTheQuestion",
+                13,
+                kNone,
+                {.editorOpen = true, .editorQuestion = true},
+                {KeyAction::EditorDiscard, std::nullopt, true}},
+        KeyCase{"EscKeepsEditingOnTheQuestion",
+                27,
+                kNone,
+                {.editorOpen = true, .editorQuestion = true},
+                {KeyAction::EditorKeepEditing, std::nullopt, true}},
+        KeyCase{"EscStopsAFill",
+                27,
+                kNone,
+                {.editorOpen = true, .generating = true},
+                {KeyAction::CancelGenerate, std::nullopt, true}},
+        KeyCase{"AltXQuitsFromTheEditor", 'X', kAlt, Editing(), {KeyAction::Quit, std::nullopt, false}},
+        KeyCase{"F4OpensTheEditor", 115, kNone, Playing(), {KeyAction::OpenEditor, std::nullopt, true}},
+        KeyCase{"F4WithNoLevel", 115, kNone, {}, {KeyAction::OpenEditor, std::nullopt, true}},
+        KeyCase{"F4UnderTheMenu", 115, kNone, MenuOpen(), {}}, KeyCase{"F4WhileBusy", 115, kNone, Busy(), {}},
+        KeyCase{"F5GivesAFreshPuzzle", 116, kNone, Playing(), {KeyAction::FreshPuzzle, std::nullopt, true}},
+        KeyCase{"F5InATestPlay", 116, kNone, TestPlay(), {}},
+        KeyCase{"EscStopsTheFreshPuzzleBeingMade",
+                27,
+                kNone,
+                {.playAllowed = true, .generating = true},
+                {KeyAction::CancelGenerate, std::nullopt, true}},
+        KeyCase{"EscLeavesATestPlay", 27, kNone, TestPlay(), {KeyAction::LeaveSetless, std::nullopt, true}},
+        KeyCase{
+            "EscLeavesAFreshPuzzle", 27, kNone, FreshPuzzle(), {KeyAction::LeaveSetless, std::nullopt, true}},
+        KeyCase{"EscInAFreshPuzzleCancelsAHintFirst",
+                27,
+                kNone,
+                {.playAllowed = true, .hintRunning = true, .setlessPlay = true},
+                {KeyAction::CancelHint, std::nullopt, true}},
+        KeyCase{"CtrlSKeepsAFreshPuzzle",
+                'S',
+                kCtrl,
+                FreshPuzzle(),
+                {KeyAction::SaveSetless, std::nullopt, true}},
+        KeyCase{"CtrlSInATestPlayDoesNothing", 'S', kCtrl, TestPlay(), {}},
+        KeyCase{"ArrowsPlayATestPlay", 38, kNone, TestPlay(), {KeyAction::Move, Direction::Up, true}},
+        KeyCase{"NoReplayOutsideASet", 114, kNone, FreshPuzzle(), {}},
+        KeyCase{"NoRecordsOutsideASet", 113, kNone, FreshPuzzle(), {}}),
     [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "core/Journal.h"
 #include "core/LevelFlow.h"
+#include "core/LooseLevel.h"
 #include "core/Lurd.h"
 #include "core/Moves.h"
 #include "core/TestSupport.h"
@@ -202,6 +203,31 @@ TEST_F(LevelFlow, RestartPutsTheLevelBackAndKeepsTheCounters) {
     EXPECT_EQ(game.state.moveCount, 2);
 }
 
+TEST_F(LevelFlow, ALevelOutsideASetRestartsFromItsStartAndSolvingItKeepsNothing) {
+    WriteSet("Two", {kLevelA, kLevelB});
+    RegisterOla("Two");
+    StartLevel(game, true);
+    const std::string players = ReadBytes(game.registry.filePath);
+    const Board start = testing::BoardFromRows(kLevelC);
+    PlayLooseLevel(game, start, "", levels::Par{2, true});
+    EXPECT_TRUE(game.state.anonymousMode);
+    KeyMove(game, Direction::Left);
+    StartLevel(game, false);  // a restart places the set-less level again, not the set's
+    EXPECT_EQ(game.board, start);
+
+    host.calls.clear();
+    SolveWithKeys("RR");
+    EXPECT_FALSE(game.state.playAllowed);
+    EXPECT_EQ(game.state.currentLevel, 1);  // no next level
+    EXPECT_EQ(std::count(host.calls.begin(), host.calls.end(), "ShowStatisticsModal"), 0);
+    EXPECT_EQ(ReadBytes(game.registry.filePath), players);
+    EXPECT_TRUE(game.records.entries.empty());
+
+    StartLevel(game, true);  // taking up the set again ends it
+    EXPECT_FALSE(game.loose.has_value());
+    EXPECT_EQ(game.board.width, 7);
+}
+
 TEST_F(LevelFlow, FailedStartsChangeNothing) {
     WriteSet("Good", {kLevelA});
     testing::WriteBytes(folder.File("Secret.slc"), testing::SetFile("Outside", "Us", {kLevelB}));
@@ -242,6 +268,49 @@ TEST_F(LevelFlow, FailingNextLevelLeavesPlayClosedAndTheMoveFinished) {
     EXPECT_FALSE(game.state.moveInProgress);
     EXPECT_FALSE(game.state.playAllowed);
     EXPECT_EQ(RecordsOnDisk()[1], (players::PlayerRecord{"Ola", "Two", 2, 2, 1, 1}));
+}
+
+// A save that fails at the end of a level (here Players.dat without write permission, which the
+// writer refuses even for the superuser) keeps play going: the next level opens, or the statistics
+// show, and only then does a box say that the progress was not saved. The file stays as it was.
+TEST_F(LevelFlow, AFailedSaveAtALevelsEndGoesOnAndSaysSo) {
+    struct Case {
+        const char* what;
+        std::vector<std::vector<std::string>> levels;
+        std::string lastCall;  // the call just before the box
+        bool playAfter;
+        std::int32_t levelAfter;
+    };
+    const Case cases[] = {
+        {"a next level", {kLevelA, kLevelB}, "DrawBoard", true, 2},
+        {"the end of the set", {kLevelA}, "ShowStatisticsModal", false, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteSet("Set", c.levels);
+        RegisterOla("Set");
+        game.state.currentLevel = 1;
+        const std::string before = ReadBytes(game.registry.filePath);
+        std::filesystem::permissions(game.registry.filePath, std::filesystem::perms::owner_read);
+        StartLevel(game, true);
+        host.calls.clear();
+        SolveWithKeys("rR");
+
+        ASSERT_GE(host.calls.size(), 2u);
+        const std::string& box = host.calls.back();
+        EXPECT_EQ(host.calls[host.calls.size() - 2], c.lastCall);
+        EXPECT_EQ(box.rfind("MessageBox B\xB3\xB9"
+                            "d: Your progress was not saved: ",
+                            0),
+                  0u)
+            << box;
+        EXPECT_NE(box.find("Players.dat"), std::string::npos) << box;
+        EXPECT_EQ(game.state.playAllowed, c.playAfter);
+        EXPECT_EQ(game.state.currentLevel, c.levelAfter);
+        EXPECT_FALSE(game.state.moveInProgress);
+        EXPECT_EQ(ReadBytes(game.registry.filePath), before);
+        std::filesystem::permissions(game.registry.filePath, std::filesystem::perms::owner_all);
+    }
 }
 
 TEST_F(LevelFlow, RemovingPlayersKeepsTheOneInPlayOrTurnsToAnonymousPlay) {

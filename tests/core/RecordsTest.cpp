@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 
 #include "core/Journal.h"
 #include "core/LevelFlow.h"
@@ -12,6 +13,7 @@
 #include "core/Replay.h"
 #include "core/Revisit.h"
 #include "core/TestSupport.h"
+#include "players/DataFileError.h"
 #include "players/PlayerRegistry.h"
 
 namespace bp::core {
@@ -282,16 +284,59 @@ TEST_F(Records, RemovingAPlayerRemovesTheirResults) {
     EXPECT_TRUE(game.state.anonymousMode);
 }
 
-TEST_F(Records, FinishingTheSetRemovesThePlayerAndTheirResults) {
+TEST_F(Records, FinishingTheSetRemovesThePlayerButKeepsTheirResults) {
     Register("Ola");
     Play("RR");
     Play("R");
     ASSERT_EQ(OnDisk().size(), 2u);
-    Play("R");  // the last level: the player leaves the registry
+    Play("R");  // the last level: the player leaves the registry, the results stay for the hall of fame
     EXPECT_TRUE(game.registry.players.empty());
-    EXPECT_TRUE(OnDisk().empty());
+    ASSERT_EQ(OnDisk().size(), 3u);
+    for (const players::LevelBest& entry : OnDisk()) {
+        EXPECT_EQ(entry.player, "Ola");
+    }
     ASSERT_EQ(host.summaries.size(), 3u);
     EXPECT_TRUE(host.summaries[2].registered);  // the banner still shows the last solve's result
+}
+
+// A par file that contradicts what was played is not believed: a count beyond any level is no par, and a
+// "proven" count beaten by a solve (this one or the player's best) is neither shown nor met.
+TEST_F(Records, AParThatCannotBeTrueIsNotShownOrMet) {
+    struct Case {
+        std::string parFile;
+        std::optional<levels::Par> par;
+    };
+    const Case cases[] = {
+        {"1 999999999 proven\n", std::nullopt},
+        {"1 999999 proven\n", std::nullopt},              // beaten by the 2-push solve
+        {"1 999999 best\n", levels::Par{999999, false}},  // only the best known: beaten fair and square
+    };
+    for (const Case& c : cases) {
+        WriteBytes(folder.File("Levels/Set.par"), c.parFile);
+        host.summaries.clear();
+        game.state.anonymousMode = true;
+        game.state.currentLevel = 1;
+        StartLevel(game, true);
+        Play("RR");
+        ASSERT_EQ(host.summaries.size(), 1u);
+        EXPECT_EQ(host.summaries[0].par, c.par) << c.parFile;
+        EXPECT_EQ(host.summaries[0].ParMet(), c.par.has_value()) << c.parFile;
+    }
+    // The player's own best shows a proven par wrong in the records' par table too.
+    WriteBytes(folder.File("Levels/Set.par"), "1 3 proven\n2 1 proven\n");
+    Register("Ola");
+    Play("RR");
+    EXPECT_EQ(ParOfSetInPlay(game), (levels::ParTable{{2, levels::Par{1, true}}}));
+}
+
+// A hand-edited list may name a player twice: removing one record leaves the results to the other.
+TEST_F(Records, RemovingOneOfTwoNamesakesKeepsTheirResults) {
+    Register("Ola");
+    Play("RR");
+    Register("Ola");
+    RemovePlayerAt(game, 1);
+    ASSERT_EQ(OnDisk().size(), 1u);
+    EXPECT_EQ(OnDisk()[0].player, "Ola");
 }
 
 }  // namespace

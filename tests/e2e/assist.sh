@@ -44,15 +44,35 @@ cat >"$game/Levels/Tervasol1-1.slc" <<'LEVELS'
 </LevelSet>
 LEVELS
 
+# The warning mark's colour, as the renderer defines it (srgb(r,g,b)).
+mark_colour=$(sed -n 's/.*kDeadMarkColour{\([0-9]*\), *\([0-9]*\), *\([0-9]*\)}.*/srgb(\1,\2,\3)/p' \
+    "$here/../../src/render/DeadBallMark.h")
+[ -n "$mark_colour" ] || fail "cannot read the warning mark's colour from src/render/DeadBallMark.h"
+
 # The colour of one screen pixel, as srgb(r,g,b).
 pixel() {  # x y
-    xs_shot "$work/pixel.png"
-    convert "$work/pixel.png" -format "%[pixel:p{$1,$2}]" info:
+    import -window root -crop "1x1+$1+$2" +repage "$work/pixel.png" 2>/dev/null || fail "no screenshot"
+    convert "$work/pixel.png" -format "%[pixel:p{0,0}]" info:
+}
+# Waits (up to 5 s) until a screen pixel shows the colour, or (with "not") until it no longer does.
+wait_pixel() {  # x y colour [not] what
+    local want=$3 negate=$4 what=$5 now
+    for _ in $(seq 50); do
+        now=$(pixel "$1" "$2")
+        if [ "$negate" = not ]; then [ "$now" != "$want" ] && return 0; else [ "$now" = "$want" ] && return 0; fi
+        kill -0 "$app_pid" 2>/dev/null || fail "the game ended while waiting for $what"
+        sleep 0.1
+    done
+    fail "$what: the pixel at $1,$2 shows $now"
 }
 # Waits until the square of a cell shows the picture saved from another cell.
 wait_cell_shows() {  # picture width height column row what
     xs_wait_picture "$1" "$(cell_x "$2" "$4")" "$(cell_y "$3" "$5")" $TILE "$6"
 }
+# The board of a level of this size as one square of the screen.
+board_x() { cell_x "$1" 1; }
+board_y() { cell_y "$2" 1; }
+board_side() { echo $((TILE * ($1 > $2 ? $1 : $2))); }
 
 xs_start_display
 xs_start_game "$game"
@@ -60,8 +80,10 @@ xs_wait_file "$game/Players.dat"
 xs_click_face $MENU_X $MENU_Y
 xs_click_face $NEW_PLAYER_X $NEW_PLAYER_Y
 xdotool type --delay 30 "Ola"
+xs_wait_steady "$work/empty.png" "$(board_x 7 4)" "$(board_y 7 4)" "$(board_side 7 4)" "the new player's panel"
 xdotool key Return
-sleep 0.5
+xs_wait_change "$work/empty.png" "$(board_x 7 4)" "$(board_y 7 4)" "$(board_side 7 4)" "level 1"
+xs_wait_steady "$work/level1.png" "$(board_x 7 4)" "$(board_y 7 4)" "$(board_side 7 4)" "level 1 drawn"
 
 # ---- level 1: the ball dragged into its hole -----------------------------------------------------------
 xs_grab "$work/ball.png" "$(cell_x 7 4)" "$(cell_y 4 2)" $TILE
@@ -74,33 +96,36 @@ xs_shot "$work/drag.png"
 wait_cell_shows "$work/ball.png" 8 6 4 3 "level 2 after the drag"
 
 # ---- level 2: hints until it is solved -----------------------------------------------------------------
-sleep 0.5
-for _ in 1 2 3 4; do
+# Each H waits for the board to stand still (the last push's walk over), then for the hint's push to
+# show; the fourth push solves the level.
+for hint in 1 2 3 4; do
+    xs_wait_steady "$work/before.png" "$(board_x 8 6)" "$(board_y 8 6)" "$(board_side 8 6)" \
+        "level 2 before hint $hint"
     xdotool key h
-    sleep 1
+    xs_wait_change "$work/before.png" "$(board_x 8 6)" "$(board_y 8 6)" "$(board_side 8 6)" "hint $hint's push"
 done
 # Level 3's keeper stands at (4, 3) and its ball at (3, 3).
 wait_cell_shows "$work/ball.png" 7 5 3 3 "level 3 after the hints"
-sleep 0.5
+xs_wait_steady "$work/level3.png" "$(board_x 7 5)" "$(board_y 7 5)" "$(board_side 7 5)" "level 3 drawn"
 
 # ---- level 3: a dead ball, its mark, the message, and the undo -----------------------------------------
-xdotool key Left
-sleep 0.5
-xs_shot "$work/dead.png"
 centre_x=$(($(cell_x 7 2) + TILE / 2))
 centre_y=$(($(cell_y 5 3) + TILE / 2))
-[ "$(pixel $centre_x $centre_y)" = "srgb(224,32,32)" ] ||
-    fail "no warning mark on the dead ball (centre shows $(pixel $centre_x $centre_y))"
+xdotool key Left
+wait_pixel $centre_x $centre_y "$mark_colour" "" "the warning mark on the dead ball"
+xs_shot "$work/dead.png"
 xdotool key h
 timeout 10 xdotool search --sync --onlyvisible --name '^Hint$' >/dev/null ||
     fail "no message box after H in a dead position"
-sleep 0.3
 xs_shot "$work/message.png"
 xdotool key Return
-sleep 0.5
+for _ in $(seq 50); do
+    xdotool search --onlyvisible --name '^Hint$' >/dev/null 2>&1 || break
+    sleep 0.1
+done
+xdotool search --onlyvisible --name '^Hint$' >/dev/null 2>&1 && fail "the message box stayed after Enter"
 xdotool key BackSpace
-sleep 0.5
-[ "$(pixel $centre_x $centre_y)" != "srgb(224,32,32)" ] || fail "the warning mark stayed after the undo"
+wait_pixel $centre_x $centre_y "$mark_colour" not "the warning mark gone after the undo"
 wait_cell_shows "$work/ball.png" 7 5 3 3 "the ball back after the undo"
 
 kill -TERM "$app_pid"

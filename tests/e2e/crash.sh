@@ -48,7 +48,7 @@ check_clean_start() {  # what
     grep -qiE 'dat|error|damag' "$work/err.txt" && fail "$1: the game reported: $(cat "$work/err.txt")"
     for entry in "$game"/*; do
         case "${entry##*/}" in
-        ballpush | Help | Levels | Skins | Voice | Players.dat | Start.dat | Records.dat) ;;
+        ballpush | Help | Levels | Skins | Voice | Players.dat | Start.dat | Records.dat | Skin.dat) ;;
         *) fail "$1: left in the game folder after the start: ${entry##*/}" ;;
         esac
     done
@@ -113,7 +113,7 @@ for i in $(seq "$kills"); do
     kill -KILL "$app_pid" 2>/dev/null
     wait "$app_pid" 2>/dev/null
     app_pid=
-    compgen -G "$game/*.dat.??????" >/dev/null && inside=$((inside + 1))
+    compgen -G "$game/*.dat.??????.ballpush-temp" >/dev/null && inside=$((inside + 1))
     if cmp -s "$game/Players.dat" "$work/before"; then
         echo "kill $i: old content"
     elif cmp -s "$game/Players.dat" "$work/after"; then

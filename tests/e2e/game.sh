@@ -66,7 +66,7 @@ expect_bytes "$game/Start.dat" "$work/start.expected" "the close by SIGTERM"
 # Replacing a data file leaves no temporary or backup file behind.
 for entry in "$game"/*; do
     case "${entry##*/}" in
-    ballpush | Help | Levels | Skins | Voice | Players.dat | Start.dat | Records.dat) ;;
+    ballpush | Help | Levels | Skins | Voice | Players.dat | Start.dat | Records.dat | Skin.dat) ;;
     *) fail "unexpected file in the game folder: ${entry##*/}" ;;
     esac
 done

@@ -59,6 +59,14 @@ desktop=$(ls "$prefix"/share/applications/*.desktop 2>/dev/null | head -1)
 [ -n "$desktop" ] || fail "no desktop entry"
 desktop-file-validate "$desktop" >"$work/desktop.log" 2>&1 || fail "desktop entry: $(cat "$work/desktop.log")"
 grep -qx 'Categories=Game;LogicGame;' "$desktop" || fail "the desktop entry's categories"
+# The level-set file type: declared in share/mime/packages and named in the desktop entry, which passes
+# the file on to the game.
+mime="$prefix/share/mime/packages/$(basename "$desktop" .desktop).xml"
+[ -f "$mime" ] || fail "no file type in share/mime/packages"
+grep -q '<glob pattern="\*.slc"/>' "$mime" || fail "the file type does not claim *.slc"
+mime_type=$(sed -n 's/.*<mime-type type="\([^"]*\)".*/\1/p' "$mime")
+grep -qx "MimeType=$mime_type;" "$desktop" || fail "the desktop entry does not name $mime_type"
+grep -qx 'Exec=ballpush %f' "$desktop" || fail "the desktop entry does not pass the file on"
 metainfo=$(ls "$prefix"/share/metainfo/*.metainfo.xml 2>/dev/null | head -1)
 [ -n "$metainfo" ] || fail "no AppStream metadata"
 appstreamcli validate --no-net "$metainfo" >"$work/metainfo.log" 2>&1 ||

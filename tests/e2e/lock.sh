@@ -46,7 +46,7 @@ wait_keeper_at 7 4 2 2 "the keeper at the start of level 2"
 [ "$(cat "$game/.ballpush.lock")" = "$a_pid" ] || fail "the lock file does not name game A"
 
 # What a save of A's in progress would leave: a second game must not take it for a stale one.
-printf 'half of a save' >"$game/Players.dat.Ab12Cd"
+printf 'half of a save' >"$game/Players.dat.Ab12Cd.ballpush-temp"
 snapshot >"$work/before.sums"
 
 # ---- game B on the same folder: says so and ends, touching nothing -------------------------------------
@@ -73,7 +73,7 @@ cmp -s "$work/before.sums" "$work/after.sums" ||
     fail "game B changed the folder: $(diff "$work/before.sums" "$work/after.sums")"
 
 # ---- A goes on, then stores its progress at the close ----------------------------------------------------
-rm -f "$game/Players.dat.Ab12Cd"
+rm -f "$game/Players.dat.Ab12Cd.ballpush-temp"
 # B's box took the keyboard focus with it; A's window gets it back.
 a_window=$(xdotool search --onlyvisible --name '^ballpush$' | head -n 1)
 [ -n "$a_window" ] || fail "game A's window is gone"

@@ -105,7 +105,7 @@ expect_bytes "$game/Players.dat" "$work/players.expected" "the close by SIGTERM"
 expect_bytes "$game/Start.dat" "$work/start.expected" "the close by SIGTERM"
 for entry in "$game"/*; do
     case "${entry##*/}" in
-    ballpush | Help | Levels | Skins | Voice | Players.dat | Start.dat | Records.dat) ;;
+    ballpush | Help | Levels | Skins | Voice | Players.dat | Start.dat | Records.dat | Skin.dat) ;;
     *) fail "unexpected file in the game folder: ${entry##*/}" ;;
     esac
 done

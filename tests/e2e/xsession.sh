@@ -138,9 +138,7 @@ xs_grab() {  # file x y side
 }
 
 # Two pictures of a cell are the same when at most one row's worth of pixels differ by more than a
-# trace: a cell redrawn after a step is stretched from a source one pixel narrower than the whole-board
-# drawing uses, so the same tile may differ slightly along an edge, while another tile differs almost
-# everywhere.
+# trace: the same tile matches, while another tile differs almost everywhere.
 xs_same_picture() {  # a b
     local differing side
     xs_differing_pixels differing "$1" "$2" 10%

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes the seed inputs of the fuzz corpora (tests/fuzz/corpus/<format>/seed-*): pieces of the shipped
 files and small hand-made ones. Minimized findings of scripts/fuzz.sh are kept beside them; this script
-only rewrites files whose names start with "seed-". Run from anywhere: python3 tests/fuzz/make_seeds.py"""
+only touches files whose names start with "seed-": it writes them all anew and removes those it no longer
+makes (the seed of a shipped file since removed). Run from anywhere: python3 tests/fuzz/make_seeds.py"""
 import io
 import os
 import struct
@@ -11,11 +12,26 @@ ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)
 CORPUS = os.path.join(ROOT, "tests", "fuzz", "corpus")
 
 
+WRITTEN = set()
+
+
 def put(fmt, name, data):
     folder = os.path.join(CORPUS, fmt)
     os.makedirs(folder, exist_ok=True)
-    with open(os.path.join(folder, "seed-" + name), "wb") as out:
+    path = os.path.join(folder, "seed-" + name)
+    with open(path, "wb") as out:
         out.write(data)
+    WRITTEN.add(path)
+
+
+def remove_stale_seeds():
+    for fmt in sorted(os.listdir(CORPUS)):
+        folder = os.path.join(CORPUS, fmt)
+        for name in sorted(os.listdir(folder)):
+            path = os.path.join(folder, name)
+            if name.startswith("seed-") and path not in WRITTEN:
+                os.remove(path)
+                print("make_seeds: removed " + os.path.relpath(path, ROOT))
 
 
 def read(*parts):
@@ -94,12 +110,12 @@ def main():
     ola = record("Ola", "Tervasol1-1", 3, 1000, 12, -1)
     put("players", "empty", b"")
     put("players", "one", ola)
-    put("players", "two-and-a-tail", ola + record("Łucja", "Wide-Rooms", 1, 0, 0, 0) + b"partial")
+    put("players", "two-and-a-tail", ola + record("Łucja", "Cellars", 1, 0, 0, 0) + b"partial")
     put("players", "long-lengths", b"\xff" * 52)
 
     put("start", "default", start_record("Tervasol1-1", 1, 0, 1, 1))
     put("start", "short", start_record("Tervasol1-1", 1, 0, 1, 1)[:20])
-    put("start", "odd-values", start_record("Big-Halls", -3, 7, 0, 0) + b"trailing")
+    put("start", "odd-values", start_record("Galleries", -3, 7, 0, 0) + b"trailing")
 
     night = pak_members(read("data", "Skins", "Night.skv"))
     meadow = pak_members(read("data", "Skins", "Meadow.skv"))
@@ -152,6 +168,7 @@ def main():
         hall[4 + 2 * i] = hall[4 + 2 * i][:30 - i] + "." + hall[4 + 2 * i][31 - i:]
     hall[37] = hall[37][:20] + "@" + hall[37][21:]
     put("solver", "hall-40", solver_position(hall, flags=1))
+    remove_stale_seeds()
     return 0
 
 

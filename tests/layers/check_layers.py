@@ -11,23 +11,26 @@ import sys
 
 # Which folders each folder may include from (besides itself).
 ALLOWED = {
+    "files": set(),
     "text": set(),
     "kernel": set(),
-    "levels": {"kernel", "text"},
-    "players": {"levels", "kernel", "text"},
-    "core": {"players", "levels", "kernel", "text"},
+    "levels": {"kernel", "text", "files"},
+    "players": {"levels", "kernel", "text", "files"},
+    "core": {"players", "levels", "kernel", "text", "files"},
     "solver": {"kernel"},
     "assist": {"solver", "kernel"},
+    "generator": {"solver", "levels", "kernel", "text"},
+    "editor": {"generator", "solver", "players", "levels", "kernel", "text"},
     "ui": set(),
     "platform/headless": {"ui"},
     "platform/sdl": {"ui"},
     "render": {"ui", "core", "players", "levels", "kernel", "text"},
-    "skins": {"ui"},
-    "sound": {"ui", "text"},
-    "shell": {"ui", "render", "skins", "sound", "assist", "solver", "core", "players", "levels", "kernel",
-              "text"},
-    "app": {"ui", "platform/sdl", "platform/headless", "shell", "render", "skins", "sound", "assist",
-            "solver", "core", "players", "levels", "kernel", "text"},
+    "skins": {"ui", "files"},
+    "sound": {"ui", "text", "files"},
+    "shell": {"ui", "render", "skins", "sound", "editor", "generator", "assist", "solver", "core", "players",
+              "levels", "kernel", "text", "files"},
+    "app": {"ui", "platform/sdl", "platform/headless", "shell", "render", "skins", "sound", "editor",
+            "generator", "assist", "solver", "core", "players", "levels", "kernel", "text", "files"},
 }
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.MULTILINE)

@@ -23,6 +23,13 @@ TEST(ParFile, ReadsProvenAndBestLinesAndSkipsCommentsAndBlankLines) {
     EXPECT_EQ(table, (ParTable{{1, {12, true}}, {2, {40, false}}, {10, {0, true}}}));
 }
 
+TEST(ParFile, AWrittenTableReadsBackTheSame) {
+    const ParTable table{{1, {12, true}}, {2, {40, false}}, {10, {0, true}}};
+    EXPECT_EQ(FormatParText(table), "1 12 proven\n2 40 best\n10 0 proven\n");
+    EXPECT_EQ(ParseParText(FormatParText(table)), table);
+    EXPECT_EQ(FormatParText({}), "");
+}
+
 TEST(ParFile, MalformedLinesAreSkippedAndTheRestRead) {
     const char* bad[] = {
         "3 12",       "3 12 optimal",       "3  12 best",         "3 12 best ",       " 3 12 best",

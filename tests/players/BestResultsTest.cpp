@@ -1,10 +1,14 @@
 // Records.dat: round trip, which solve beats which, damaged files, and forgetting removed players.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "core/TestSupport.h"
 #include "players/BestResults.h"
+#include "players/DataFileError.h"
+#include "text/TextTable.h"
 
 namespace bp::players {
 namespace {
@@ -60,9 +64,11 @@ TEST(BestResults, AStaleTemporaryIsRemovedWhenTheFileIsLoaded) {
     TempFolder folder;
     BestResults book;
     book.filePath = folder.File("Records.dat");
-    WriteBytes(book.filePath + ".a1B2c3", "left by a rewrite that never finished");
+    WriteBytes(book.filePath + ".a1B2c3.ballpush-temp", "left by a rewrite that never finished");
+    WriteBytes(book.filePath + ".old123", "a copy the player made");
     LoadBestResults(book);
-    EXPECT_FALSE(std::filesystem::exists(book.filePath + ".a1B2c3"));
+    EXPECT_FALSE(std::filesystem::exists(book.filePath + ".a1B2c3.ballpush-temp"));
+    EXPECT_EQ(ReadBytes(book.filePath + ".old123"), "a copy the player made");
 }
 
 TEST(BestResults, ResultCountsMovesAndPushesFromTheLetters) {
@@ -189,6 +195,103 @@ TEST(BestResults, KeepOnlyPlayersDropsTheResultsOfEveryoneElse) {
     EXPECT_FALSE(KeepOnlyPlayers(book, {"\xA3ucja", "\xAF\xF3\xB3w", "Ola"}));
     EXPECT_TRUE(KeepOnlyPlayers(book, {"\xAF\xF3\xB3w"}));
     EXPECT_EQ(book.entries, std::vector<LevelBest>{SampleEntries()[1]});
+}
+
+// Results taken away on purpose (a removed player's) are still in Records.dat.bak after the rewrite.
+TEST(BestResults, ARewriteThatDropsEntriesKeepsTheOldFileAsBakFirst) {
+    TempFolder folder;
+    BestResults book;
+    book.filePath = folder.File("Records.dat");
+    book.entries = SampleEntries();
+    SaveBestResults(book);
+    const std::string before = ReadBytes(book.filePath);
+    EXPECT_FALSE(std::filesystem::exists(folder.File("Records.dat.bak")));  // nothing dropped yet
+
+    EXPECT_TRUE(ForgetPlayer(book, "\xA3ucja"));
+    EXPECT_FALSE(ForgetPlayer(book, "\xA3ucja"));
+    SaveBestResults(book);
+    EXPECT_EQ(ReadBytes(folder.File("Records.dat.bak")), before);
+    EXPECT_EQ(book.entries, std::vector<LevelBest>{SampleEntries()[1]});
+
+    // A rewrite that only adds keeps the copy as it was.
+    KeepSolve(book, "Ola", "Set", 1, Line("R"));
+    SaveBestResults(book);
+    EXPECT_EQ(ReadBytes(folder.File("Records.dat.bak")), before);
+}
+
+// A Records.dat that cannot be read is named with its reason, in either language, and never written over.
+TEST(BestResults, AFileThatCannotBeReadIsNamedAndNeverOverwritten) {
+    struct Case {
+        const char* what;
+        std::function<void(const std::string&)> make;
+        DataFileProblem problem;
+        std::string english;  // after the path
+        std::string polish;
+    };
+    const std::string limit = std::to_string(kMaxRecordsFileSize);
+    const std::string over = std::to_string(kMaxRecordsFileSize + 1);
+    const std::vector<Case> cases{
+        {"a folder", [](const std::string& p) { std::filesystem::create_directories(p); },
+         DataFileProblem::NotAFile, ": it is a folder, not a file", ": to jest folder, a nie plik"},
+        {"a FIFO", [](const std::string& p) { ::mkfifo(p.c_str(), 0644); }, DataFileProblem::NotAFile,
+         ": it is not an ordinary file", ": to nie jest zwyk\xB3y plik"},
+        {"more than the records limit",
+         [](const std::string& p) {
+             WriteBytes(p, "BPRECORDS\x01");
+             std::filesystem::resize_file(p, kMaxRecordsFileSize + 1);
+         },
+         DataFileProblem::TooLarge,
+         " (" + over + " bytes, at most " + limit + " are allowed; the file was left as it is)",
+         " (" + over +
+             " bajt\xF3w, a dozwolone jest najwy\xBF"
+             "ej " +
+             limit + "; plik pozostawiono bez zmian)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder folder;
+        BestResults book;
+        book.filePath = folder.File("Records.dat");
+        c.make(book.filePath);
+        const bool large = c.problem == DataFileProblem::TooLarge;
+        try {
+            LoadBestResults(book);
+            FAIL() << "no error";
+        } catch (const DataFileError& e) {
+            EXPECT_EQ(e.Problem(), c.problem);
+            EXPECT_EQ(
+                text::Render(e.Message(), text::kEnglish),
+                (large ? "The file is too large: " : "Cannot read the file ") + book.filePath + c.english);
+            EXPECT_EQ(text::Render(e.Message(), text::kPolish),
+                      (large ? "Plik jest za du\xBFy: " : "Nie mo\xBFna odczyta\xE6 pliku ") + book.filePath +
+                          c.polish);
+        }
+        KeepSolve(book, "Ola", "Set", 1, Line("R"));
+        try {
+            SaveBestResults(book);
+            FAIL() << "saved over a file never read";
+        } catch (const DataFileError& e) {
+            EXPECT_EQ(e.Problem(), DataFileProblem::NotLoaded);
+        }
+        EXPECT_FALSE(std::filesystem::exists(folder.File("Records.dat.bak")));
+        if (large) {
+            EXPECT_EQ(std::filesystem::file_size(book.filePath), kMaxRecordsFileSize + 1);
+        }
+    }
+}
+
+TEST(BestResults, APendingBackupIsMadeOnRequestBeforeAnyRewrite) {
+    TempFolder folder;
+    const Bytes good = EncodeBestResults(SampleEntries());
+    const std::string damagedBytes(good.begin(), good.end() - 5);
+    WriteBytes(folder.File("Records.dat"), damagedBytes);
+    BestResults book;
+    book.filePath = folder.File("Records.dat");
+    LoadBestResults(book);
+    KeepPendingBackup(book);
+    EXPECT_EQ(ReadBytes(folder.File("Records.dat.bak")), damagedBytes);
+    EXPECT_FALSE(book.backupPending);
+    EXPECT_EQ(ReadBytes(folder.File("Records.dat")), damagedBytes);
 }
 
 }  // namespace

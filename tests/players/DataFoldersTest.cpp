@@ -106,6 +106,16 @@ TEST_F(InstalledTest, ListsThePlayersOwnFirstAndEachNameOnce) {
     EXPECT_EQ(folders.List("Voice", "*mid"), (std::vector<std::string>{"Garden"}));
 }
 
+// The skins' order: the shipped packages keep their places whatever the player adds, and a package of the
+// player's that shadows a shipped one takes the shipped one's place.
+TEST_F(InstalledTest, ListsTheShippedFirstInTheOrderOfTheirNames) {
+    WriteBytes(shipped.File("Skins/Meadow.skv"), "shipped");
+    WriteBytes(user.File("Skins/Aaa.skv"), "user");
+    WriteBytes(user.File("Skins/Night.skv"), "user");
+    EXPECT_EQ(folders.ListShippedFirst("Skins", "*.**skv"),
+              (std::vector<std::string>{"Meadow", "Night", "Aaa", "Own"}));
+}
+
 TEST_F(InstalledTest, OpensThePlayersCopyWhenThereIsOne) {
     EXPECT_EQ(folders.LevelSetPath("Shared"), user.File("Levels/Shared.slc"));
     EXPECT_EQ(folders.LevelSetPath("Mine"), user.File("Levels/Mine.slc"));
@@ -152,6 +162,20 @@ TEST(PrepareUserFolderTest, MakesTheFoldersForThePlayersContentOrSaysWhyNot) {
     WriteBytes(root.File("file"), "in the way");
     const DataFolders blocked(root.Folder() + "shipped/", root.Folder() + "file/ballpush/");
     EXPECT_THROW(blocked.PrepareUserFolder(), DataFileError);
+}
+
+// A data folder named by a file (--data-dir at a file) is said to be a file, not that it "exists".
+TEST(PrepareUserFolderTest, AFileWhereTheFolderShouldBeIsSaidToBeAFile) {
+    TempFolder root;
+    WriteBytes(root.File("notes"), "a file");
+    const DataFolders folders(root.Folder() + "shipped/", root.Folder() + "notes");
+    try {
+        folders.PrepareUserFolder();
+        FAIL() << "a file was taken for the data folder";
+    } catch (const DataFileError& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  "Cannot make the data folder " + root.File("notes/") + ": it is a file, not a folder");
+    }
 }
 
 }  // namespace

@@ -251,16 +251,21 @@ TEST_F(Registry, ARewriteKeepsTheFilesModeAndWritesThroughALink) {
     EXPECT_EQ(FilesIn(folder.File("elsewhere")), std::vector<std::string>{"real.dat"});
 }
 
+// Only names of the game's own temporaries go; a player's own copies, however alike, stay.
 TEST_F(Registry, StartUpRemovesOnlyTheTemporariesAnInterruptedRewriteLeft) {
-    for (const char* name : {"Players.dat.Ab12Cd", "Players.dat.bak.XyZ789", "Players.dat.ab-123",
-                             "Players.dat.abcdefg", "Players.dat.txt", "Other.dat.Ab12Cd"}) {
+    for (const char* name :
+         {"Players.dat.Ab12Cd.ballpush-temp", "Players.dat.bak.XyZ789.ballpush-temp", "Players.dat.Ab12Cd",
+          "Players.dat.backup", "Players.dat.old123", "Players.dat.ab-123.ballpush-temp",
+          "Players.dat.Ab12Cd.ballpush-temp~", "Players.dat.txt", "Other.dat.Ab12Cd.ballpush-temp"}) {
         WriteBytes(folder.File(name), "left over");
     }
-    std::filesystem::create_directories(folder.File("Players.dat.Folder"));
+    std::filesystem::create_directories(folder.File("Players.dat.Folder.ballpush-temp"));
     LoadPlayers(registry);
     EXPECT_EQ(FilesIn(folder.Folder()),
-              (std::vector<std::string>{"Other.dat.Ab12Cd", "Players.dat", "Players.dat.Folder",
-                                        "Players.dat.ab-123", "Players.dat.abcdefg", "Players.dat.txt"}));
+              (std::vector<std::string>{"Other.dat.Ab12Cd.ballpush-temp", "Players.dat", "Players.dat.Ab12Cd",
+                                        "Players.dat.Ab12Cd.ballpush-temp~", "Players.dat.Folder.ballpush-temp",
+                                        "Players.dat.ab-123.ballpush-temp", "Players.dat.backup",
+                                        "Players.dat.old123", "Players.dat.txt"}));
 }
 
 // A file that cannot be read at start-up is named in the error and is never overwritten afterwards.

@@ -7,6 +7,7 @@
 
 #include "core/TestSupport.h"
 #include "players/DataFileError.h"
+#include "players/SkinName.h"
 #include "players/StartFile.h"
 
 namespace bp::players {
@@ -95,14 +96,14 @@ TEST_F(StartFileTest, ShortFileIsKeptAsBackupAndTreatedAsMissing) {
 
 TEST_F(StartFileTest, AFolderInItsPlaceIsNamedInTheErrorAndAStaleTemporaryGoes) {
     std::filesystem::create_directories(Path());
-    WriteBytes(Path() + ".q1W2e3", "left by a rewrite that never finished");
+    WriteBytes(Path() + ".q1W2e3.ballpush-temp", "left by a rewrite that never finished");
     try {
         ReadStartFile(settings, folder.Folder());
         FAIL() << "no error";
     } catch (const DataFileError& e) {
         EXPECT_EQ(std::string(e.what()), "Cannot read the file " + Path() + ": it is a folder, not a file");
     }
-    EXPECT_FALSE(std::filesystem::exists(Path() + ".q1W2e3"));
+    EXPECT_FALSE(std::filesystem::exists(Path() + ".q1W2e3.ballpush-temp"));
     EXPECT_TRUE(std::filesystem::is_directory(Path()));
     // Writing the settings fails the same clear way and leaves nothing behind.
     try {
@@ -135,11 +136,12 @@ TEST_F(StartFileTest, WriteStoresTheCurrentSettings) {
 TEST_F(StartFileTest, TheStoredLanguageIsReadWithoutWritingAnything) {
     EXPECT_EQ(StoredLanguage(folder.Folder()), 1);  // no Start.dat: English, and none is written
     EXPECT_FALSE(std::filesystem::exists(folder.File("Start.dat")));
-    testing::WriteBytes(folder.File("Start.dat.AbC123"), "left by a save in progress");
+    testing::WriteBytes(folder.File("Start.dat.AbC123.ballpush-temp"), "left by a save in progress");
     const auto polish = EncodeStartRecord({"Tervasol1-1", 1, 0, 1, 1});
     testing::WriteBytes(folder.File("Start.dat"), std::string(polish.begin(), polish.end()));
     EXPECT_EQ(StoredLanguage(folder.Folder()), 0);
-    EXPECT_TRUE(std::filesystem::exists(folder.File("Start.dat.AbC123")));  // another game's temporary stays
+    // another game's temporary stays
+    EXPECT_TRUE(std::filesystem::exists(folder.File("Start.dat.AbC123.ballpush-temp")));
     testing::WriteBytes(folder.File("Start.dat"), "short");
     EXPECT_EQ(StoredLanguage(folder.Folder()), 1);
     EXPECT_EQ(testing::ReadBytes(folder.File("Start.dat")), "short");
@@ -165,6 +167,40 @@ TEST(SettingsTest, OnlyPlainFileNamesAreSetNames) {
          std::vector<std::string>{"", ".", "..", "../x", "a/b", "a\\b", "/abs", std::string("a\0b", 3)}) {
         EXPECT_FALSE(IsSafeLevelSetName(bad)) << bad;
     }
+}
+
+// Skin.dat, the chosen skin's name beside Start.dat's number: written whole, read back, and anything that
+// cannot be a skin's name read as none, so that the number stands.
+TEST_F(StartFileTest, TheSkinsNameIsReadBackAndAnythingElseCountsAsNoName) {
+    EXPECT_EQ(ReadSkinName(folder.Folder()), "");  // no file
+    WriteSkinName("Night", folder.Folder());
+    EXPECT_EQ(ReadBytes(folder.File("Skin.dat")), "Night\n");
+    EXPECT_EQ(ReadSkinName(folder.Folder()), "Night");
+
+    struct Case {
+        const char* what;
+        std::string bytes;
+        std::string name;
+    };
+    const Case cases[] = {
+        {"without a line end", "Meadow", "Meadow"},
+        {"a name with spaces and Polish letters", "Z\xB3ota \xBF\xF3\xB3\xE6\n", "Z\xB3ota \xBF\xF3\xB3\xE6"},
+        {"empty", "", ""},
+        {"a line end only", "\n", ""},
+        {"a path", "../Night\n", ""},
+        {"a parent folder", "..\n", ""},
+        {"a control byte", std::string("Ni\0ght\n", 7), ""},
+        {"two lines", "Night\nMeadow\n", ""},
+        {"longer than a file name", std::string(256, 'a'), ""},
+        {"far too long", std::string(100000, 'a'), ""},
+    };
+    for (const Case& c : cases) {
+        WriteBytes(folder.File("Skin.dat"), c.bytes);
+        EXPECT_EQ(ReadSkinName(folder.Folder()), c.name) << c.what;
+    }
+    std::filesystem::remove(folder.File("Skin.dat"));
+    std::filesystem::create_directory(folder.File("Skin.dat"));
+    EXPECT_EQ(ReadSkinName(folder.Folder()), "");  // a folder in its place
 }
 
 }  // namespace

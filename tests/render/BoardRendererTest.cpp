@@ -84,11 +84,12 @@ TEST_F(BoardRendererTest, ShadowShowsOnlyWhereNoCellCoversIt) {
     EXPECT_EQ(CellPixel({2, 2}, 2, 2), Sheet(static_cast<int>(Tile::Floor) * kT + 2, 2));
 }
 
-TEST_F(BoardRendererTest, SingleCellsCopyFromOnePixelInStretchedOverTheCell) {
+TEST_F(BoardRendererTest, SingleCellsCopyTheWholeTileAsTheFullRedrawDoes) {
     renderer.DrawBoard();
     renderer.DrawBallCell({2, 2});
     const int ball = static_cast<int>(Tile::Ball) * kT;
-    EXPECT_EQ(CellPixel({2, 2}, 0, 0), Sheet(ball + 1, 0));
+    EXPECT_EQ(CellPixel({2, 2}, 0, 0), Sheet(ball, 0));
+    EXPECT_EQ(CellPixel({2, 2}, 1, 0), Sheet(ball + 1, 0));
     EXPECT_EQ(CellPixel({2, 2}, kT - 1, kT - 1), Sheet(ball + kT - 1, kT - 1));
     // No shadow comes with a single cell: the Outside neighbour's background is untouched below.
     EXPECT_EQ(CellPixel({3, 1}, 10, 10), kBackground);
@@ -99,7 +100,9 @@ TEST_F(BoardRendererTest, SingleCellsCopyFromOnePixelInStretchedOverTheCell) {
                               std::pair{&BoardRenderer::DrawHoleCell, Tile::Hole},
                               std::pair{&BoardRenderer::DrawKeeperCell, Tile::Keeper}}) {
         (renderer.*draw)({1, 1});
-        EXPECT_EQ(CellPixel({1, 1}, 0, 5), Sheet(static_cast<int>(tile) * kT + 1, 5));
+        for (const int dx : {0, 1, kT / 2, kT - 1}) {
+            EXPECT_EQ(CellPixel({1, 1}, dx, 5), Sheet(static_cast<int>(tile) * kT + dx, 5)) << dx;
+        }
     }
 }
 

@@ -1,6 +1,8 @@
 // The status-bar lines and the statistics window's texts in both languages.
 #include <gtest/gtest.h>
 
+#include "core/Game.h"
+#include "core/Host.h"
 #include "render/StatusTexts.h"
 
 namespace bp::render {
@@ -25,6 +27,19 @@ TEST(StatusTextsTest, LevelInfoInBothLanguages) {
               (std::array<std::string, 4>{"Gracz: Ola", "Poziom: 3/10", "Nazwa: Set", "Autor: Me"}));
     EXPECT_EQ(LevelInfoLines(Sample(1)),
               (std::array<std::string, 4>{"Player: Ola", "Level: 3/10", "Name: Set", "Copyright: Me"}));
+}
+
+TEST(StatusTextsTest, ALooseLevelIsLevelOneOfOneUnderItsOwnTitleAndAuthor) {
+    core::NullHost host;
+    core::Game game{host, "/nonexistent/"};
+    game.state.currentLevel = 7;
+    game.state.levelCount = 30;
+    game.levelSet = {"Set", "Us"};
+    game.loose = core::Game::LooseLevel{{}, "Spiral", "Kasia", std::nullopt};
+    game.registry.playerName = "Anonimus";
+    EXPECT_EQ(
+        LevelInfoLines(StatusOf(game)),
+        (std::array<std::string, 4>{"Player: Anonimus", "Level: 1/1", "Name: Spiral", "Copyright: Kasia"}));
 }
 
 TEST(StatusTextsTest, StatisticsAreSixLinesJoinedByCarriageReturns) {

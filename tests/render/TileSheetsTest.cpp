@@ -7,22 +7,20 @@
 namespace bp::render {
 namespace {
 
-TEST(TileSheetsTest, FullAndInsetTileRectangles) {
+TEST(TileSheetsTest, TileRectangles) {
     struct Case {
         std::int32_t t;
         Tile tile;
         ui::Rect full;
-        ui::Rect inset;
     };
     const Case cases[] = {
-        {15, Tile::Floor, {0, 0, 15, 15}, {1, 0, 14, 15}},
-        {18, Tile::Ball, {36, 0, 18, 18}, {37, 0, 17, 18}},
-        {21, Tile::Keeper, {84, 0, 21, 21}, {85, 0, 20, 21}},
-        {24, Tile::Shadow, {120, 0, 24, 24}, {121, 0, 23, 24}},
+        {15, Tile::Floor, {0, 0, 15, 15}},
+        {18, Tile::Ball, {36, 0, 18, 18}},
+        {21, Tile::Keeper, {84, 0, 21, 21}},
+        {24, Tile::Shadow, {120, 0, 24, 24}},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(TileRect(c.t, c.tile), c.full) << c.t;
-        EXPECT_EQ(InsetTileRect(c.t, c.tile), c.inset) << c.t;
     }
 }
 

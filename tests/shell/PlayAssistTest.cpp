@@ -1,7 +1,9 @@
 // Play beyond the arrow keys through the window: dragging a ball with the mouse, the hint key with its
-// worker thread, its messages and its cancel, and the warning marks over dead balls.
-#include <chrono>
-#include <thread>
+// worker thread, its messages and its cancel, answers that come too late or never arrive, and the warning
+// marks over dead balls.
+#include <atomic>
+#include <new>
+#include <stdexcept>
 
 #include "ShellFixture.h"
 #include "render/DeadBallMark.h"
@@ -25,7 +27,14 @@ class PlayAssistTest : public ShellTest {
         WriteSet("Tervasol1-1", levels);
         Start();
         EnterNewPlayer("Ola");
+        // The real solver, without the game's two seconds: on a busy machine, or under a sanitizer, the
+        // clock must not decide what these small levels get.
+        window->Assistant().SetHintFinder(
+            [](const kernel::Board& board, double, const std::atomic<bool>* cancel) {
+                return assist::FindHint(board, kPatientSeconds, cancel);
+            });
     }
+    static constexpr double kPatientSeconds = 600;
     void Drag(kernel::CellPos from, kernel::CellPos to) {
         const ui::Point a = CellPoint(from, 5, 5);
         const ui::Point b = CellPoint(to, 5, 5);
@@ -34,14 +43,11 @@ class PlayAssistTest : public ShellTest {
         backend->MouseUp(Main(), b.x, b.y);
         app->ProcessMessages();
     }
-    // Waits (in real time: the solver runs on its own thread) for the hint's answer and handles it.
+    // Waits for the worker's answer (the solver runs on its own thread) and handles its event.
     void AwaitHint() {
-        PlayAssistant& assistant = window->Assistant();
-        for (int i = 0; i < 2000 && assistant.HintRunning() && !assistant.HintAnswered(); ++i) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
+        window->Assistant().AwaitAnswer();
         app->ProcessMessages();
-        EXPECT_FALSE(assistant.HintRunning());
+        EXPECT_FALSE(window->Assistant().HintRunning());
     }
     void Hint() {
         Key(ui::vk::Letter('H'));
@@ -126,21 +132,28 @@ TEST_F(PlayAssistTest, KeysOfThePauseAfterASolveActOnTheNextLevelOnlyWhenTheyAre
     EXPECT_EQ(Game().state.journalCount, 1);                  // and Ctrl+Z did not take it back
 }
 
+// At the level's start (nothing made, or everything taken back) the level itself has no solution, and
+// taking back moves cannot help; after a move only the position is lost.
 TEST_F(PlayAssistTest, UnsolvablePositionsAreToldInTheInterfaceLanguage) {
     StartWith({kStuck, kDeadLeft});
-    Hint();  // the solver proves it
-    const auto said = [](std::int32_t language) {
-        return ShownText(text::TextId::HintTitle, language) + ": " +
-               ShownText(text::TextId::HintNoLongerSolvable, language);
+    const auto said = [](text::TextId row, std::int32_t language) {
+        return ShownText(text::TextId::HintTitle, language) + ": " + ShownText(row, language);
     };
-    EXPECT_EQ(MessageTexts(), std::vector<std::string>{said(1)});
+    Hint();  // the solver proves it
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{said(text::TextId::HintLevelHasNoSolution, 1)});
     EXPECT_EQ(Game().state.pushCount, 0);
     EXPECT_EQ(Game().state.hintsUsed, 0);
 
     Game().settings.Language = 0;
+    Key(ui::vk::kRight);
     Hint();
     ASSERT_EQ(MessageTexts().size(), 2u);
-    EXPECT_EQ(MessageTexts()[1], said(0));
+    EXPECT_EQ(MessageTexts()[1], said(text::TextId::HintNoLongerSolvable, 0));
+
+    Key(ui::vk::kBack);
+    Hint();
+    ASSERT_EQ(MessageTexts().size(), 3u);
+    EXPECT_EQ(MessageTexts()[2], said(text::TextId::HintLevelHasNoSolution, 0));
 }
 
 TEST_F(PlayAssistTest, EscCancelsAndPanelsOrModifiersKeepHFromAsking) {
@@ -187,12 +200,119 @@ TEST_F(PlayAssistTest, DeadBallsAreMarkedUntilUndoAndHintSaysSo) {
 
     Hint();
     ASSERT_EQ(MessageTexts().size(), 1u);
-    EXPECT_EQ(MessageTexts()[0].rfind("Hint: This level can no longer be solved.", 0), 0u);
+    EXPECT_EQ(MessageTexts()[0], ShownText(text::TextId::HintTitle, 1) + ": " +
+                                     ShownText(text::TextId::HintNoLongerSolvable, 1));
 
     Key(ui::vk::kBack);
     EXPECT_TRUE(window->Assistant().MarkedBalls().empty());
     EXPECT_NE(CentreOf({2, 3}), render::kDeadMarkColour);
     EXPECT_NE(CentreOf({3, 3}), render::kDeadMarkColour);
+}
+
+// A worker that fails, whatever it throws, gives no hint: the player is told none was found and plays on.
+TEST_F(PlayAssistTest, AFailingSolverGivesNoHintAndPlayGoesOn) {
+    const std::function<void()> failures[] = {
+        [] { throw std::bad_alloc(); },
+        [] { throw std::runtime_error("the tables are broken"); },
+        [] { throw 7; },
+    };
+    StartWith({kOneBall, kOneBall});
+    const kernel::Board start = Game().board;
+    std::size_t shown = 0;
+    for (const auto& fail : failures) {
+        window->Assistant().SetHintFinder([&fail](const kernel::Board&, double, const std::atomic<bool>*) {
+            fail();
+            return assist::Hint{};
+        });
+        Hint();
+        EXPECT_EQ(Game().board, start);
+        EXPECT_EQ(Game().state.hintsUsed, 0);
+        EXPECT_EQ(backend->Cursor(), ui::CursorKind::Default);
+        ASSERT_EQ(MessageTexts().size(), ++shown);
+        EXPECT_EQ(MessageTexts().back(), ShownText(text::TextId::HintTitle, 1) + ": " +
+                                             ShownText(text::TextId::HintNotFoundInTime, 1));
+    }
+    Keys("RR");
+    EXPECT_EQ(Game().state.currentLevel, 2);
+}
+
+// The answer's event can be lost on its way (a full event queue): the window still takes the answer, the
+// hourglass goes and H answers again.
+TEST_F(PlayAssistTest, AnAnswerWhoseEventIsLostIsStillTaken) {
+    StartWith({kTwoBalls, kOneBall});
+    backend->losePosts = true;
+    for (int pushes = 1; pushes <= 2; ++pushes) {
+        Key(ui::vk::Letter('H'));
+        window->Assistant().AwaitAnswer();
+        app->ProcessMessages();
+        EXPECT_EQ(backend->Cursor(), ui::CursorKind::Hourglass);
+        backend->Advance(1000);
+        app->ProcessMessages();
+        EXPECT_FALSE(window->Assistant().HintRunning());
+        EXPECT_EQ(backend->Cursor(), ui::CursorKind::Default);
+        EXPECT_EQ(Game().state.pushCount, pushes);
+    }
+}
+
+// An answer for a position the player has left while it was looked for is dropped: it would push from
+// the wrong place.
+TEST_F(PlayAssistTest, AnAnswerForALeftPositionIsDropped) {
+    struct Case {
+        const char* what;
+        std::function<void()> before;  // played before H
+        std::function<void()> during;  // played while the hint runs
+    };
+    const Case cases[] = {
+        {"a step", [] {}, [this] { Key(ui::vk::kDown); }},
+        {"an undo", [this] { Key(ui::vk::kDown); }, [this] { Key(ui::vk::kBack); }},
+        {"a restart", [this] { Key(ui::vk::kDown); }, [this] { Key(ui::vk::Letter('R'), ui::Shift::Alt); }},
+    };
+    StartWith({kTwoBalls, kOneBall});
+    std::atomic<bool> gate{false};
+    window->Assistant().SetHintFinder(
+        [&gate](const kernel::Board& board, double seconds, const std::atomic<bool>* cancel) {
+            gate.wait(false);
+            return assist::FindHint(board, seconds, cancel);
+        });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Key(ui::vk::Letter('R'), ui::Shift::Alt);
+        c.before();
+        gate.store(false);
+        Key(ui::vk::Letter('H'));
+        ASSERT_TRUE(window->Assistant().HintRunning());
+        c.during();
+        const kernel::Board left = Game().board;
+        const std::int32_t moves = Game().state.moveCount;
+        gate.store(true);
+        gate.notify_all();
+        AwaitHint();
+        EXPECT_EQ(Game().board, left);
+        EXPECT_EQ(Game().state.moveCount, moves);
+        EXPECT_EQ(Game().state.hintsUsed, 0);
+        EXPECT_TRUE(backend->MessageBoxes().empty());
+    }
+}
+
+// Closing the window while the solver works cancels it and waits for its thread; nothing is left running.
+TEST_F(PlayAssistTest, ClosingTheWindowWhileAHintRunsCancelsIt) {
+    StartWith({kTwoBalls, kOneBall});
+    std::atomic<bool> sawCancel{false};
+    window->Assistant().SetHintFinder(
+        [&sawCancel](const kernel::Board&, double, const std::atomic<bool>* cancel) {
+            cancel->wait(false);
+            sawCancel.store(true);
+            assist::Hint hint;
+            hint.cancelled = true;
+            return hint;
+        });
+    Key(ui::vk::Letter('H'));
+    ASSERT_TRUE(window->Assistant().HintRunning());
+    backend->RequestClose();
+    app->ProcessMessages();
+    EXPECT_FALSE(Main().Visible());
+    window.reset();
+    EXPECT_TRUE(sawCancel.load());
 }
 
 }  // namespace

@@ -12,11 +12,11 @@ class PlayTest : public ShellTest {
         ShellTest::SetUp();
         sheet = BuiltinPicture("Pola24", 144, 24);
     }
-    // Whether the cell shows the tile, copied whole (as the full redraw does) or from one pixel in.
-    void ExpectTile(kernel::CellPos cell, int tile, bool inset) {
-        for (const auto& [dx, dy] : {std::pair{0, 0}, std::pair{12, 12}, std::pair{23, 23}}) {
-            const int sourceX = inset ? tile * 24 + 1 + dx * 23 / 24 : tile * 24 + dx;
-            EXPECT_EQ(Shown(CellPoint(cell, dx, dy)), sheet.Pixel(sourceX, dy))
+    // Whether the cell shows the tile copied whole, as every drawing of a cell does.
+    void ExpectTile(kernel::CellPos cell, int tile) {
+        for (const auto& [dx, dy] :
+             {std::pair{0, 0}, std::pair{1, 5}, std::pair{12, 12}, std::pair{23, 23}}) {
+            EXPECT_EQ(Shown(CellPoint(cell, dx, dy)), sheet.Pixel(tile * 24 + dx, dy))
                 << "cell " << cell.x << "," << cell.y << " at " << dx << "," << dy;
         }
     }
@@ -31,10 +31,10 @@ TEST_F(PlayTest, NewPlayerGetsLevelOneAtTheRightTileSizeAndPlace) {
     EXPECT_EQ(Game().placement.tileSize, 24);
     EXPECT_EQ(Game().placement.boardOrigin,
               (core::PixelPos{175 + (615 - 7 * 24) / 2, 110 + (425 - 3 * 24) / 2}));
-    ExpectTile({1, 1}, 3, false);  // wall
-    ExpectTile({2, 2}, 4, false);  // keeper
-    ExpectTile({4, 2}, 2, false);  // ball
-    ExpectTile({6, 2}, 1, false);  // hole
+    ExpectTile({1, 1}, 3);  // wall
+    ExpectTile({2, 2}, 4);  // keeper
+    ExpectTile({4, 2}, 2);  // ball
+    ExpectTile({6, 2}, 1);  // hole
     EXPECT_EQ(Caption("LStatus1"), "Player: Ola");
     EXPECT_EQ(Caption("LStatus2"), "Level: 1/2");
     EXPECT_EQ(Caption("LStatus3"), "Name: Test set");
@@ -53,10 +53,10 @@ TEST_F(PlayTest, ArrowsMoveAndPushBackspaceUndoesAltRRestarts) {
     EXPECT_EQ(Game().board.keeper, (kernel::CellPos{4, 2}));
     EXPECT_EQ(Game().state.moveCount, 2);
     EXPECT_EQ(Game().state.pushCount, 1);
-    ExpectTile({5, 2}, 2, true);  // the pushed ball, from one pixel in
-    ExpectTile({4, 2}, 4, true);
-    ExpectTile({3, 2}, 0, true);
-    ExpectTile({1, 1}, 3, false);  // untouched
+    ExpectTile({5, 2}, 2);  // the pushed ball, drawn alone
+    ExpectTile({4, 2}, 4);
+    ExpectTile({3, 2}, 0);
+    ExpectTile({1, 1}, 3);  // untouched
 
     Key(ui::vk::kBack, ui::Shift::Alt);
     EXPECT_EQ(Game().board.keeper, (kernel::CellPos{3, 2}));
@@ -72,7 +72,7 @@ TEST_F(PlayTest, ArrowsMoveAndPushBackspaceUndoesAltRRestarts) {
     EXPECT_EQ(Game().board.keeper, (kernel::CellPos{2, 2}));
     EXPECT_EQ(Game().state.moveCount, 3);
     EXPECT_EQ(Game().state.journalCount, 0);
-    ExpectTile({2, 2}, 4, false);
+    ExpectTile({2, 2}, 4);
 }
 
 TEST_F(PlayTest, BackspaceInTheNewPlayerBoxEditsTheNameAndTakesNoMoveBack) {
@@ -146,7 +146,7 @@ TEST_F(PlayTest, PressOnAFreeCellWalksThere) {
     EXPECT_EQ(Game().board.keeper, (kernel::CellPos{3, 2}));
     EXPECT_EQ(Game().state.journalCount, 1);
     EXPECT_EQ(Game().state.moveCount, 0);
-    ExpectTile({3, 2}, 4, true);
+    ExpectTile({3, 2}, 4);
     // A press on the wall does nothing.
     ClickAt(CellPoint({1, 1}, 5, 5));
     EXPECT_EQ(Game().board.keeper, (kernel::CellPos{3, 2}));

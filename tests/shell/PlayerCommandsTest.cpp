@@ -187,6 +187,32 @@ TEST_F(PlayerCommandsTest, NewPlayerWhoseSetCannotBeReadGetsTheErrorAndNoPlay) {
     EXPECT_EQ(ReadPlayers().size(), 2u);
 }
 
+// A new player whose save fails (Players.dat without write permission) is not made: the error is shown,
+// the game in play goes on as it was, and a later save that succeeds does not write the player.
+TEST_F(PlayerCommandsTest, ANewPlayerWhoseSaveFailsIsNotKept) {
+    WritePlayers({{"Anna", "Tervasol1-1", 1, 0, 0, 0}});
+    Start();
+    OpenContinuation();
+    Key(ui::vk::kReturn);
+    Key(ui::vk::kRight);
+    ASSERT_EQ(Game().state.moveCount, 1);
+    std::filesystem::permissions(folder.File("Players.dat"), std::filesystem::perms::owner_read);
+    EnterNewPlayer("Ola");
+
+    ASSERT_EQ(backend->MessageBoxes().size(), 1u);
+    EXPECT_NE(backend->MessageBoxes()[0].text.find("Players.dat"), std::string::npos);
+    EXPECT_EQ(Caption("LStatus1"), "Player: Anna");
+    EXPECT_EQ(Game().state.moveCount, 1);
+    EXPECT_TRUE(Game().state.playAllowed);
+    OpenContinuation();
+    EXPECT_EQ(List().Items(), std::vector<std::string>{"Anna"});
+    Key(ui::vk::kEscape);
+
+    std::filesystem::permissions(folder.File("Players.dat"), std::filesystem::perms::owner_all);
+    Keys("RR");  // Anna solves her level: a save that succeeds
+    EXPECT_EQ(ReadPlayers(), (std::vector<players::PlayerRecord>{{"Anna", "Tervasol1-1", 2, 3, 1, 2}}));
+}
+
 TEST_F(PlayerCommandsTest, PlayerWhoseSetIsGoneIsExplainedAndRemoved) {
     WritePlayers({{"Ola", "Gone", 3, 5, 1, 2}, kBob});
     Start();

@@ -127,6 +127,63 @@ TEST_F(RecordsWindowTest, TheBannerShowsTheSolveBestAndParDuringThePauseInTheSki
     EXPECT_FALSE(Banner().Visible());
 }
 
+// Where the banner stands in the 615 x 425 board area: in a free band below or above the board when one
+// holds it, so the solved board stays whole in view; otherwise against the edge with more room.
+TEST(BannerPlacementTest, TheSolvedBoardStaysInViewWhereTheAreaHasRoom) {
+    const ui::Rect area{175, 110, 615, 425};
+    struct Case {
+        const char* what;
+        ui::Rect board;
+        int height;
+        int top;
+    };
+    const Case cases[] = {
+        {"a small board: centred in the band below", {400, 250, 168, 72}, 128, 322 + (213 - 128) / 2},
+        {"a board low in the area: the band above", {300, 380, 168, 150}, 128, 110 + (270 - 128) / 2},
+        {"a tall board, more room below: the bottom edge", {250, 150, 432, 336}, 146, 535 - 146},
+        {"a tall board, more room above: the top edge", {250, 190, 432, 336}, 146, 110},
+    };
+    for (const Case& c : cases) {
+        const int top = BannerTop(c.height, area, c.board);
+        EXPECT_EQ(top, c.top) << c.what;
+        const bool bandHoldsIt =
+            area.Bottom() - c.board.Bottom() >= c.height + 8 || c.board.top - area.top >= c.height + 8;
+        if (bandHoldsIt) {
+            EXPECT_TRUE(top >= c.board.Bottom() || top + c.height <= c.board.top) << c.what;
+        }
+    }
+}
+
+// After a solve that leads to no next level (anonymous play, the last level of a set), the banner stays
+// over the board until any key or any click on the board.
+TEST_F(RecordsWindowTest, AKeyOrAClickDismissesTheBannerOfAnAnonymousSolve) {
+    struct Case {
+        const char* what;
+        std::function<void()> dismiss;
+    };
+    const Case cases[] = {
+        {"a letter", [this] { Key(ui::vk::Letter('Q')); }},
+        {"an arrow", [this] { Key(ui::vk::kLeft); }},
+        {"a click on the banner", [this] { ClickAt(CentreOf(Banner())); }},
+        {"a click on the board",
+         [this] {
+             ClickAt(CellPoint({2, 2}, 5, 5));
+         }},
+    };
+    for (const Case& c : cases) {
+        Start();
+        OpenMenu();
+        ClickOn("LNUstawienia");
+        ClickOn("BUstawieniaWprowadz");  // an anonymous game of the set
+        Keys("rRR");
+        ASSERT_TRUE(Banner().Visible()) << c.what;
+        EXPECT_FALSE(Game().state.playAllowed);
+        c.dismiss();
+        EXPECT_FALSE(Banner().Visible()) << c.what;
+        TearDown();
+    }
+}
+
 TEST_F(RecordsWindowTest, BannerTextsInBothLanguagesWithUnprovenParNewBestAndHints) {
     core::SolveSummary summary;
     summary.level = 4;
@@ -199,7 +256,8 @@ TEST_F(RecordsWindowTest, AVisitFromTheRecordsViewKeepsTheShorterLineAndReplaySh
     EXPECT_EQ(View().ChosenLevel(), 1);
     Key(ui::vk::kReturn);
     EXPECT_EQ(Game().state.currentLevel, 1);
-    EXPECT_EQ(Caption("LStatus2"), "Level: 1/2");
+    EXPECT_EQ(Caption("LStatus2"),
+              text::Render(text::Message(TextId::StatusLevel).WithNumber(1).WithNumber(2), text::kEnglish));
     Keys("rRR");
     EXPECT_EQ(Game().state.currentLevel, 2);
     EXPECT_EQ(ReadBytes(folder.File("Players.dat")), playersAfterLevel1);
@@ -262,9 +320,79 @@ TEST_F(RecordsWindowTest, F3DoesNothingOnAnUnsolvedLevelAndAnonymousPlayKeepsNoR
     ClickOn("LGraczLosowo");
     Keys("rRR");
     Key(ui::vk::kF2);
-    EXPECT_TRUE(View().Content().lines.empty());
-    EXPECT_EQ(View().Content().note, Word(TextId::KeptForRegistered));
+    EXPECT_TRUE(View().Content().hallOfFame);  // with no player in play F2 shows everyone's best
     EXPECT_TRUE(RecordsOnDisk().empty());
+}
+
+// Players who finish the set leave the list but keep their results: F2 with no player in play shows each
+// level's best of everyone, with who made it and when, and offers nothing to play. Removing a player with
+// Alt+click still removes theirs.
+TEST_F(RecordsWindowTest, FinishedPlayersResultsStandInTheHallOfFame) {
+    Start();
+    const auto finish = [this](const std::string& name, const std::string& firstLine, std::int32_t day) {
+        Game().Today = [day] { return day; };
+        EnterNewPlayer(name);
+        backend->OnIdle = [this] {  // closes the statistics shown at the end of the set
+            const ui::Control& close = window->Statistics().Form().Find<ui::Control>("BStatystykaClose");
+            const ui::Point p = close.FormOrigin();
+            backend->Click(window->Statistics().Form(), p.x + 4, p.y + 4);
+        };
+        Keys(firstLine);
+        Keys("RR");
+        backend->OnIdle = nullptr;
+    };
+    finish("Ola", "rlrRR", 20261201);
+    finish("Ewa", "rRR", 20261202);
+    EXPECT_TRUE(ReadPlayers().empty());
+    EXPECT_EQ(RecordsOnDisk().size(), 4u);
+
+    // Iza solves the first level as well as Ewa, a day later, and is then removed.
+    Game().Today = [] { return 20261203; };
+    EnterNewPlayer("Iza");
+    Keys("rRR");
+    TearDown();
+    Start();  // the results outlive a restart
+    OpenMenu();
+    ClickOn("LGraczKontynuacja");
+    const ui::Point iza = Named("MKontynuacjaGracz").FormOrigin();
+    backend->MouseDown(Main(), iza.x + 20, iza.y + 6, ui::MouseButton::Left, ui::Shift::Alt);
+    backend->MouseUp(Main(), iza.x + 20, iza.y + 6, ui::MouseButton::Left, ui::Shift::Alt);
+    app->ProcessMessages();
+    EXPECT_TRUE(ReadPlayers().empty());
+    for (const players::LevelBest& entry : RecordsOnDisk()) {
+        EXPECT_NE(entry.player, "Iza");
+    }
+    EXPECT_EQ(RecordsOnDisk().size(), 4u);
+
+    Key(ui::vk::kEscape);
+    Key(ui::vk::kF2);  // no level in play yet
+    EXPECT_TRUE(View().Content().hallOfFame);
+    const std::int32_t language = Game().settings.Language;  // Polish from the second start on
+    EXPECT_EQ(View().Content().note, Word(TextId::NoLevel, language));
+    Key(ui::vk::kEscape);
+    OpenMenu();
+    ClickOn("LNUstawienia");
+    ClickOn("BUstawieniaWprowadz");  // an anonymous game of the set
+    const kernel::Board start = Game().board;
+    Key(ui::vk::kF2);
+    const RecordsContent& hall = View().Content();
+    EXPECT_TRUE(hall.hallOfFame);
+    EXPECT_EQ(hall.title, Word(TextId::HallOfFameTitle, language) + " - Test set");
+    ASSERT_EQ(hall.lines.size(), 2u);
+    const auto by = [](const RecordsLine& l) {
+        return std::vector<std::string>{l.fewestPushes, l.pushesBy, l.date,
+                                        l.fewestMoves,  l.movesBy,  l.movesDate};
+    };
+    // Ewa's line has fewer moves; of equal solves the earlier one stands.
+    EXPECT_EQ(by(hall.lines[0]),
+              (std::vector<std::string>{"2 (3)", "Ewa", "2026-12-02", "3 (2)", "Ewa", "2026-12-02"}));
+    EXPECT_EQ(by(hall.lines[1]),
+              (std::vector<std::string>{"2 (2)", "Ola", "2026-12-01", "2 (2)", "Ola", "2026-12-01"}));
+    Key(ui::vk::kDown);
+    Key(ui::vk::kReturn);  // closes, and plays nothing
+    EXPECT_FALSE(View().Visible());
+    EXPECT_EQ(Game().state.currentLevel, 1);
+    EXPECT_EQ(Game().board, start);
 }
 
 TEST_F(RecordsWindowTest, ADamagedRecordsFileIsReportedInTheInterfaceLanguage) {

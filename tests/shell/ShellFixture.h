@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <string>
@@ -40,6 +41,13 @@ inline ui::Bitmap BuiltinPicture(std::string_view name, int width, int height) {
 class WatchedBackend : public HeadlessBackend {
   public:
     std::function<void(int)> onSleep;
+    // Drops every posted event, as a full event queue of a real display would.
+    std::atomic<bool> losePosts{false};
+    void PostUserEvent(int code) override {
+        if (!losePosts.load()) {
+            HeadlessBackend::PostUserEvent(code);
+        }
+    }
     void Sleep(int ms) override {
         if (onSleep) {
             onSleep(ms);

@@ -201,6 +201,40 @@ TEST_F(SkinPackageTest, BothShippedPackagesAreListedAndChosenInTheSettings) {
     EXPECT_EQ(Named("PTlo").BoundsRect(), (ui::Rect{112, 98, 900, 640}));
 }
 
+// The chosen skin is kept by its name too: packages added before it in the list, or removed, do not change
+// it; when the package itself is gone, Air takes its place with the message of a package that cannot be
+// opened.
+TEST_F(SkinPackageTest, TheChosenSkinStaysChosenWhenPackagesComeAndGo) {
+    Install("Night.skv", Shipped("Night"));
+    Install("Meadow.skv", Shipped("Meadow"));
+    Start();
+    const auto& names = Named<ui::ListBox>("mUstawieniaSkorka").Items();
+    EXPECT_EQ(std::vector<std::string>(names.begin() + 3, names.end()),
+              (std::vector<std::string>{"Meadow", "Night"}));  // packages in the order of their names
+    OpenMenu();
+    ClickOn("LNUstawienia");
+    Named<ui::ListBox>("mUstawieniaSkorka").SetItemIndex(4);
+    ClickOn("BUstawieniaWprowadz");
+    ASSERT_EQ(Game().settings.SkinIndex, 5);
+    EXPECT_EQ(ReadBytes(folder.File("Skin.dat")), "Night\n");
+    TearDown();
+
+    // A package that sorts before it: Night moves down a place, and stays chosen.
+    Install("Autumn.skv", Shipped("Meadow"));
+    Start();
+    EXPECT_TRUE(backend->MessageBoxes().empty());
+    EXPECT_EQ(Game().settings.SkinIndex, 6);
+    EXPECT_EQ(window->Skins().Skins().at(5).name, "Night");
+    TearDown();
+
+    // The chosen package itself is gone.
+    std::filesystem::remove(folder.File("Skins/Night.skv"));
+    Start();
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{kOpenMessage});
+    ExpectAirInPlace();
+    EXPECT_EQ(ReadBytes(folder.File("Skin.dat")), "Air\n");
+}
+
 TEST_F(SkinPackageTest, ASkinChosenDuringPlayPlacesTheBoardInItsOwnArea) {
     Install("Meadow.skv", Shipped("Meadow"));
     Start();

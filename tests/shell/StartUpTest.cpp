@@ -1,5 +1,9 @@
 // Program start and its ends: the first start, the start file's settings, the skins, and the ways out.
+#include <iostream>
+#include <sstream>
+
 #include "ShellFixture.h"
+#include "players/BestResults.h"
 
 namespace bp::shell::testing {
 namespace {
@@ -177,7 +181,10 @@ TEST_F(StartUpFiles, DataFileErrorsNameTheFileInTheCaptionsLanguage) {
     };
     for (const Case& c : {Case{"Players.dat", 1, "Cannot read the file %: it is a folder, not a file"},
                           Case{"Players.dat", 0, "Nie można odczytać pliku %: to jest folder, a nie plik"},
-                          Case{"Start.dat", -1, "Cannot read the file %: it is a folder, not a file"}}) {
+                          Case{"Start.dat", -1,
+                               "The settings cannot be read or kept: Cannot read the file %: it is a folder, "
+                               "not a file\rThe game starts with the default settings, and they will not "
+                               "be kept."}}) {
         TearDown();
         std::filesystem::remove_all(folder.File("Players.dat"));
         std::filesystem::remove_all(folder.File("Start.dat"));
@@ -192,6 +199,45 @@ TEST_F(StartUpFiles, DataFileErrorsNameTheFileInTheCaptionsLanguage) {
         expected.replace(expected.find('%'), 1, folder.File(c.file));
         ASSERT_EQ(backend->MessageBoxes().size(), 1u) << c.file;
         EXPECT_EQ(backend->MessageBoxes()[0].text, expected);
+    }
+}
+
+// A start file that can be neither read nor made does not stop the start: the whole window starts up
+// with the default settings, and one box says they will not be kept.
+TEST_F(StartUpFiles, AStartFileThatCannotBeReadOrMadeLeavesTheDefaultsAndSaysSo) {
+    namespace fs = std::filesystem;
+    struct Case {
+        const char* what;
+        std::function<void(const std::string& path)> make;
+        const char* reason;  // in the box's text
+    };
+    const Case cases[] = {
+        {"a folder", [](const std::string& path) { fs::create_directories(path); }, "it is a folder"},
+        {"a loop of links", [](const std::string& path) { fs::create_symlink("Start.dat", path); },
+         "Start.dat"},
+        {"a link into a missing folder",
+         [](const std::string& path) { fs::create_symlink("gone/Start.dat", path); }, "Start.dat"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        fs::remove_all(folder.File("Start.dat"));
+        c.make(folder.File("Start.dat"));
+        StartWatchingBoxes(nullptr);
+
+        ASSERT_EQ(backend->MessageBoxes().size(), 1u);
+        const std::string& text = backend->MessageBoxes()[0].text;
+        EXPECT_EQ(text.rfind("The settings cannot be read or kept: ", 0), 0u) << text;
+        EXPECT_NE(text.find(c.reason), std::string::npos) << text;
+        EXPECT_NE(text.find("\rThe game starts with the default settings"), std::string::npos) << text;
+        // Start-up went on to its end: captions, players, level sets, music; the face is painted.
+        EXPECT_EQ(Caption("LNGra"), "Game");
+        EXPECT_EQ(Named<ui::ListBox>("MUstawieniaZestawy").Items(), std::vector<std::string>{"Tervasol1-1"});
+        EXPECT_EQ(sound.trackListsBuilt, 1);
+        EXPECT_TRUE(fs::exists(folder.File("Players.dat")));
+        EXPECT_EQ(Game().settings.SkinIndex, 1);
+        EXPECT_NE(backend->Screen(Main()).Pixel(512, 380), ui::colors::kBlack);
+        sound = RecordingSound{};
     }
 }
 
@@ -218,6 +264,46 @@ TEST_F(ShellTest, SystemCloseStoresTheProgressWhileAltXDoesNot) {
         app.reset();
         sound = RecordingSound{};
     }
+}
+
+// A close from outside whose store fails ends all the same, at once: no box waits for an answer that
+// may never come, standard error says why, and the program's exit code will tell.
+TEST_F(ShellTest, SystemCloseThatCannotStoreEndsWithoutABoxAndSaysWhy) {
+    Start();
+    EnterNewPlayer("Ola");
+    Key(ui::vk::kRight);
+    const std::string before = ReadBytes(folder.File("Players.dat"));
+    std::filesystem::permissions(folder.File("Players.dat"), std::filesystem::perms::owner_read);
+    std::ostringstream err;
+    std::streambuf* const cerr = std::cerr.rdbuf(err.rdbuf());
+    backend->RequestClose();
+    app->ProcessMessages();
+    std::cerr.rdbuf(cerr);
+
+    EXPECT_TRUE(app->Terminated());
+    EXPECT_TRUE(backend->MessageBoxes().empty());
+    EXPECT_TRUE(window->ProgressLost());
+    EXPECT_NE(err.str().find("the progress of Ola could not be stored: "), std::string::npos) << err.str();
+    EXPECT_NE(err.str().find("Players.dat"), std::string::npos) << err.str();
+    EXPECT_EQ(ReadBytes(folder.File("Players.dat")), before);
+}
+
+// A close from outside handled inside a replay's push (the ball's redraw lets events run) stores the
+// player's pushes, never the one the replay is showing.
+TEST_F(ShellTest, SystemCloseDuringAReplayStoresNoneOfItsPushes) {
+    Start();
+    EnterNewPlayer("Ola");
+    players::KeepSolve(Game().records, "Ola", "Tervasol1-1", 1, players::ResultOfLine("rRR", 20250101));
+    int sleeps = 0;
+    backend->onSleep = [&](int) {
+        if (++sleeps == 1) {
+            backend->RequestClose();  // after the replay's first step, a walk; the next step pushes
+        }
+    };
+    Key(ui::vk::kF3);
+
+    EXPECT_TRUE(app->Terminated());
+    EXPECT_EQ(ReadPlayers(), (std::vector<players::PlayerRecord>{{"Ola", "Tervasol1-1", 1, 0, 0, 0}}));
 }
 
 TEST_F(ShellTest, CloseHotspotEndsAtOnceWithoutStoring) {

@@ -2,7 +2,11 @@
 // files it must refuse.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <string>
 
 #include "SkinTestSupport.h"
@@ -228,6 +232,47 @@ TEST_F(VfsPakTest, ReadOnlyPackagesAreReadAndSharedWithReadersOnly) {
     const auto empty = folder.Write("Empty.skv", {});
     EXPECT_THROW(TVfsPAK().Open(empty, TVfsPAK::Access::ReadOnly), PakError);
     EXPECT_TRUE(folder.Read(empty).empty());
+}
+
+// A package is opened as every file the game reads: a FIFO, device or folder in its place, or a file over
+// the limit, is refused at once with the reason, whether the package could be written or not.
+TEST_F(VfsPakTest, AnythingButAnOrdinaryFileOfSensibleSizeIsRefusedWithoutWaiting) {
+    const std::filesystem::path here = std::filesystem::path(folder.Write("Anchor", {})).parent_path();
+    const struct {
+        const char* what;
+        std::function<void(const std::string&)> make;
+        const char* reason;
+    } cases[] = {
+        {"a FIFO", [](const std::string& p) { ::mkfifo(p.c_str(), 0644); }, "it is not an ordinary file"},
+        {"a device", [](const std::string& p) { std::filesystem::create_symlink("/dev/zero", p); },
+         "it is not an ordinary file"},
+        {"a folder", [](const std::string& p) { std::filesystem::create_directory(p); },
+         "it is a folder, not a file"},
+        {"too large",
+         [](const std::string& p) {
+             std::ofstream(p, std::ios::binary) << "PACK";
+             std::filesystem::resize_file(p, TVfsPAK::kMaxPackageSize + 1);
+         },
+         "the file is too large"},
+    };
+    for (const auto& c : cases) {
+        for (const TVfsPAK::Access access : {TVfsPAK::Access::ReadOnly, TVfsPAK::Access::ReadWrite}) {
+            const std::string path = (here / "Odd.skv").string();
+            std::filesystem::remove_all(path);
+            c.make(path);
+            TVfsPAK pak;
+            ::alarm(20);  // an open that waited would never come back
+            try {
+                pak.Open(path, access);
+                ADD_FAILURE() << c.what << " was opened";
+            } catch (const PakError& e) {
+                EXPECT_NE(std::string(e.what()).find(path), std::string::npos) << e.what();
+                EXPECT_NE(std::string(e.what()).find(c.reason), std::string::npos) << e.what();
+            }
+            ::alarm(0);
+            EXPECT_FALSE(pak.IsOpen()) << c.what;
+        }
+    }
 }
 
 }  // namespace

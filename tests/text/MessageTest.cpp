@@ -48,6 +48,20 @@ TEST(MessageTest, MarksAreFilledFromTheArgumentsInTheLanguageAskedFor) {
          kEnglish, "Player: %1 100%"},
         {"a mark without its argument stays as written", Message(TextId::StatusLevel).WithNumber(3), kEnglish,
          "Level: 3/%2"},
+        {"a whole message as an argument is worded in the same language",
+         Message(TextId::LevelSetUnreadablePlayerKept)
+             .WithText("Ola")
+             .WithMessage(Message(TextId::LevelSetOpenFailed).WithPath("O.slc").WithSystemError(EACCES)),
+         kPolish,
+         "Nie mo\xBFna wczyta\xE6 zestawu, nad kt\xF3rym pracowa\xB3 Ola:\rNie mo\xBFna otworzy\xE6 pliku "
+         "zestawu O.slc: brak uprawnie\xF1\rGracz pozostaje na li\x9C"
+         "cie, a jego wyniki s\xB9 zachowane."},
+        {"a whole message inside another, in the same language",
+         Message(TextId::ProgressNotSaved)
+             .WithMessage(Message(TextId::FileCannotWrite).WithPath("P.dat").WithSystemError(ENOSPC)),
+         kPolish,
+         "Tw\xF3j post\xEAp nie zosta\xB3 zapisany: Nie mo\xBFna zapisa\xE6 pliku P.dat: brak miejsca na "
+         "dysku\rGra toczy si\xEA dalej."},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Render(c.message, c.language), c.expected) << c.what;
@@ -68,6 +82,18 @@ TEST(MessageTest, PathsAndTheSystemsWordsArePiecesOfTheirOwnEncoding) {
         {"bad", Encoding::FileSystem},
     };
     EXPECT_EQ(pieces, expected);
+
+    // A message inside another keeps the encoding of each of its pieces.
+    pieces.clear();
+    ForEachPiece(Message(TextId::SettingsNotKept).WithMessage(message), kEnglish,
+                 [&](std::string_view bytes, Encoding encoding) {
+                     pieces.emplace_back(std::string(bytes), encoding);
+                 });
+    ASSERT_EQ(pieces.size(), 6u);
+    EXPECT_EQ(pieces[2],
+              (std::pair<std::string, Encoding>{"/home/\xC5\x82ucja/a.mid", Encoding::FileSystem}));
+    EXPECT_EQ(pieces[4], (std::pair<std::string, Encoding>{"bad", Encoding::FileSystem}));
+    EXPECT_EQ(pieces[5].second, Encoding::Windows1250);
 }
 
 TEST(MessageTest, AnErrorCarriesItsMessageAndSaysItInEnglish) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "levels/LevelReader.h"
+#include "tools/levels/GeneratorNames.h"
 
 namespace bp::leveltools {
 

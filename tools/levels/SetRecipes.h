@@ -7,7 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "tools/levels/LevelGenerator.h"
+#include "generator/LevelGenerator.h"
+#include "tools/levels/GeneratorNames.h"
 
 namespace bp::leveltools {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "levels/LevelReader.h"
-#include "tools/levels/LevelQuality.h"
+#include "generator/LevelQuality.h"
 #include "tools/levels/SolutionsFile.h"
 
 using namespace bp::leveltools;

@@ -15,9 +15,9 @@
 #include "solver/PushRules.h"
 #include "solver/Solver.h"
 #include "tools/levels/LevelPool.h"
-#include "tools/levels/LevelPuzzle.h"
-#include "tools/levels/LevelQuality.h"
-#include "tools/levels/LineTrim.h"
+#include "generator/LevelPuzzle.h"
+#include "generator/LevelQuality.h"
+#include "generator/LineTrim.h"
 #include "tools/levels/SetRecipes.h"
 #include "tools/levels/SolutionsFile.h"
 

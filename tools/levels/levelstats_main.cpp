@@ -19,14 +19,15 @@
 #include "solver/Matching.h"
 #include "solver/PushGraph.h"
 #include "solver/PushRules.h"
-#include "tools/levels/LevelPuzzle.h"
+#include "generator/LevelPuzzle.h"
 #include "levels/LevelReader.h"
 #include "levels/LevelSetWriter.h"
 #include "players/AtomicFile.h"
-#include "tools/levels/LineMetrics.h"
+#include "generator/LineMetrics.h"
 #include "tools/levels/SolutionsFile.h"
 #include "ui/Bitmap.h"
 #include "ui/Jpeg.h"
+#include "tools/levels/GeneratorNames.h"
 
 namespace {
 

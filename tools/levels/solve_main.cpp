@@ -8,8 +8,9 @@
 
 #include "solver/PushRules.h"
 #include "solver/Solver.h"
-#include "tools/levels/LevelPuzzle.h"
+#include "generator/LevelPuzzle.h"
 #include "levels/LevelReader.h"
+#include "tools/levels/GeneratorNames.h"
 
 namespace {
 

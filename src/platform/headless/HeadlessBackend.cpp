@@ -192,4 +192,12 @@ void HeadlessBackend::RequestClose(WindowId window) {
     Queue(std::move(event));
 }
 
+void HeadlessBackend::DropFile(const ui::Form& form, std::string utf8Path) {
+    Event event;
+    event.type = EventType::FileDrop;
+    event.window = form.Window();
+    event.text = std::move(utf8Path);
+    Queue(std::move(event));
+}
+
 }  // namespace bp::platform::headless

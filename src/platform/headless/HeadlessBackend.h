@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -69,6 +70,12 @@ class HeadlessBackend : public ui::Backend {
     void SetCursor(CursorKind cursor) override { cursor_ = cursor; }
     void MessageBox(WindowId owner, std::string_view text, std::string_view caption) override;
     void OpenDocument(std::string_view path) override { openedDocuments_.emplace_back(path); }
+    // A clipboard of its own: tests fill it with SetClipboardText and read what the game put there.
+    std::optional<std::string> ClipboardText() override { return clipboard_; }
+    bool SetClipboardText(std::string_view utf8) override {
+        clipboard_ = std::string(utf8);
+        return true;
+    }
 
     // ---- input for tests (x, y in the form's client pixels) -------------------------------------
     void Queue(Event event);
@@ -83,6 +90,10 @@ class HeadlessBackend : public ui::Backend {
     // Typed text; dropped when it is taken while text input is stopped, as a real keyboard's would be.
     void Type(const ui::Form& form, std::string utf8);
     void RequestClose(WindowId window = ui::kNoWindow);
+    // A file dropped onto the form's window.
+    void DropFile(const ui::Form& form, std::string utf8Path);
+    // Empties the clipboard, as a desktop holding no text has it.
+    void ClearClipboard() { clipboard_.reset(); }
     std::size_t QueuedEvents();
 
     std::function<void()> OnIdle;
@@ -120,6 +131,7 @@ class HeadlessBackend : public ui::Backend {
     CursorKind cursor_ = CursorKind::Default;
     std::vector<MessageRecord> messageBoxes_;
     std::vector<std::string> openedDocuments_;
+    std::optional<std::string> clipboard_;
 };
 
 }  // namespace bp::platform::headless

@@ -78,6 +78,8 @@ ui::ShiftState ShiftFromSdl(std::uint16_t keyMod, std::uint32_t buttonMask) {
         state = state | ui::Shift::Alt;
     if ((keyMod & KMOD_CTRL) != 0)
         state = state | ui::Shift::Ctrl;
+    if ((keyMod & KMOD_GUI) != 0)
+        state = state | ui::Shift::Super;
     if ((buttonMask & SDL_BUTTON_LMASK) != 0)
         state = state | ui::Shift::Left;
     if ((buttonMask & SDL_BUTTON_RMASK) != 0)

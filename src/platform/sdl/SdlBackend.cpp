@@ -5,9 +5,13 @@
 
 #include <algorithm>
 #include <exception>
+#include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "platform/sdl/DisplayLoss.h"
 #include "platform/sdl/KeyMap.h"
 #include "platform/sdl/MessageBoxWindow.h"
 #include "platform/sdl/SurfaceCopy.h"
@@ -53,6 +57,7 @@ std::string SafeDocumentArgument(std::string_view path) {
 SdlBackend::SdlBackend() {
     GuardAgainstVanishedWindowErrors();
     StartVideo();
+    HandleDisplayLoss(nullptr);  // until the game has last words: a quick end, as Xlib's own
     // SDL starts with text input on; the toolkit turns it on only while an edit box has the focus.
     SDL_StopTextInput();
     userEventType_ = SDL_RegisterEvents(1);
@@ -69,6 +74,10 @@ SdlBackend::~SdlBackend() {
     for (auto& [kind, cursor] : cursors_)
         SDL_FreeCursor(cursor);
     SDL_Quit();
+}
+
+void SdlBackend::OnDisplayLost(std::function<int()> lastWords) {
+    HandleDisplayLoss(std::move(lastWords));
 }
 
 SdlBackend::Window* SdlBackend::Find(ui::WindowId id) {
@@ -277,6 +286,16 @@ bool SdlBackend::Translate(const SDL_Event& in, ui::Event& out) {
                 out.shift = out.shift | ui::Shift::Double;
             return true;
         }
+        case SDL_DROPFILE: {
+            // SDL hands the path over in memory of its own, which is ours to free whatever happens.
+            std::unique_ptr<char, decltype(&SDL_free)> path(in.drop.file, &SDL_free);
+            if (path == nullptr || Find(in.drop.windowID) == nullptr)
+                return false;
+            out.type = ui::EventType::FileDrop;
+            out.window = in.drop.windowID;
+            out.text = path.get();
+            return true;
+        }
         case SDL_MOUSEMOTION: {
             const SDL_MouseMotionEvent& m = in.motion;
             if (Find(m.windowID) == nullptr)
@@ -415,6 +434,21 @@ void SdlBackend::OpenDocument(std::string_view path) {
     } catch (const ui::Error&) {
         // Without an opener the page simply does not appear; the game goes on.
     }
+}
+
+std::optional<std::string> SdlBackend::ClipboardText() {
+    if (SDL_HasClipboardText() != SDL_TRUE)
+        return std::nullopt;
+    // SDL answers an empty text when it fails; the memory is ours to free either way.
+    std::unique_ptr<char, decltype(&SDL_free)> text(SDL_GetClipboardText(), &SDL_free);
+    if (text == nullptr)
+        return std::nullopt;
+    return std::string(text.get());
+}
+
+bool SdlBackend::SetClipboardText(std::string_view utf8) {
+    const std::string copy(utf8);  // SDL wants a terminated string
+    return SDL_SetClipboardText(copy.c_str()) == 0;
 }
 
 std::string ProgramFolder() {

@@ -48,6 +48,9 @@ class SdlBackend final : public ui::Backend {
     void SetCursor(ui::CursorKind cursor) override;
     void MessageBox(ui::WindowId owner, std::string_view text, std::string_view caption) override;
     void OpenDocument(std::string_view path) override;
+    void OnDisplayLost(std::function<int()> lastWords) override;
+    std::optional<std::string> ClipboardText() override;
+    bool SetClipboardText(std::string_view utf8) override;
 
     // Large screens: every window is drawn by the toolkit at 1x and shown scale times larger with
     // nearest-neighbour pixels; window bounds, the work area and mouse positions are in the toolkit's

@@ -13,6 +13,7 @@
 
 #include <SDL2/SDL.h>
 #include <signal.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <cstdlib>
@@ -60,6 +61,24 @@ void LetSdlHearTerminationSignals() {
     std::signal(SIGPIPE, SIG_IGN);
 }
 
+void PassOnAsTermination(int) {
+    kill(getpid(), SIGTERM);  // async-signal-safe; SDL's own handler takes it from there
+}
+
+// A hang-up (the terminal that started the game closed, the session ended) asks the game to end as
+// SIGTERM does, and the player's progress is stored the same way; but SDL turns only SIGINT and SIGTERM
+// into a quit event, so SIGHUP is passed on as SIGTERM. A game started under nohup keeps ignoring it.
+void LetSdlHearHangUp() {
+    struct sigaction current {};
+    if (sigaction(SIGHUP, nullptr, &current) != 0 || current.sa_handler == SIG_IGN)
+        return;
+    struct sigaction action {};
+    action.sa_handler = &PassOnAsTermination;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    sigaction(SIGHUP, &action, nullptr);
+}
+
 // The video driver named by SDL_VIDEODRIVER, empty when SDL may choose.
 std::string AskedDriver() {
     const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
@@ -92,6 +111,7 @@ bool TryStart(const char* driver) {
 
 void StartVideo() {
     LetSdlHearTerminationSignals();
+    LetSdlHearHangUp();
     if (TryStart(nullptr))
         return;
     const std::string display = Environment("DISPLAY");

@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "tools/levels/LevelPuzzle.h"
-#include "tools/levels/LevelQuality.h"
+#include "generator/LevelPuzzle.h"
+#include "generator/LevelQuality.h"
 
 namespace {
 
-using namespace bp::leveltools;
+using namespace bp::generator;
 namespace levels = bp::levels;
 
 levels::LevelRows Level(const std::vector<std::string>& rows) {

@@ -10,11 +10,11 @@
 #include "levels/LevelSetError.h"
 #include "levels/LevelSetWriter.h"
 #include "solver/PushRules.h"
-#include "tools/levels/LevelGenerator.h"
-#include "tools/levels/LevelPuzzle.h"
-#include "tools/levels/LineMetrics.h"
-#include "tools/levels/LineTrim.h"
-#include "tools/levels/RoomBuilder.h"
+#include "generator/LevelGenerator.h"
+#include "generator/LevelPuzzle.h"
+#include "generator/LineMetrics.h"
+#include "generator/LineTrim.h"
+#include "generator/RoomBuilder.h"
 #include "tools/levels/SolutionsFile.h"
 
 namespace {

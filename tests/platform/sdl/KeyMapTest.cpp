@@ -62,6 +62,7 @@ TEST(KeyMapTest, ModifiersAndButtonsBecomeOneShiftSet) {
         {"nothing held", KMOD_NONE, 0, {}},
         {"either shift", KMOD_RSHIFT, 0, ui::Shift::Shift},
         {"alt with control", KMOD_LALT | KMOD_RCTRL, 0, ui::Shift::Alt | ui::Shift::Ctrl},
+        {"the desktop's key", KMOD_LGUI, 0, ui::Shift::Super},
         {"lock keys are not modifiers", KMOD_NUM | KMOD_CAPS, 0, {}},
         {"alt with the left button", KMOD_LALT, SDL_BUTTON_LMASK, ui::Shift::Alt | ui::Shift::Left},
         {"right and middle buttons", KMOD_NONE, SDL_BUTTON_RMASK | SDL_BUTTON_MMASK,

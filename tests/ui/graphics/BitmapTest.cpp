@@ -95,5 +95,31 @@ TEST(BitmapTest, PrefaultingRowsKeepsEveryPixelAndIgnoresRowsOutside) {
     }
 }
 
+// The rows a prefault may touch: only those inside the bitmap, whatever the request, so no page outside
+// the bitmap's memory is ever asked for.
+TEST(BitmapTest, PrefaultedRowsAreCutToTheBitmap) {
+    struct Case {
+        int top;
+        int count;
+        Bitmap::RowSpan rows;
+    };
+    const Case cases[] = {
+        {0, 300, {0, 300}},
+        {-5, 10, {0, 5}},
+        {290, 50, {290, 300}},
+        {120, 0, {120, 120}},
+        {50, -3, {50, 50}},
+        {-1000, 2000, {0, 300}},
+        {0, 2147483647, {0, 300}},
+        {400, 10, {300, 300}},
+        {-20, 5, {0, 0}},
+        {2147483647, 2147483647, {300, 300}},
+        {-2147483647 - 1, 2147483647, {0, 0}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Bitmap::RowsInside(c.top, c.count, 300), c.rows) << c.top << " " << c.count;
+    }
+}
+
 }  // namespace
 }  // namespace bp::ui
