@@ -142,27 +142,15 @@ std::optional<std::array<std::string, 3>> LevelEditor::SetlessLines() const {
 // ---- opening and leaving ---------------------------------------------------------------------------
 
 kernel::Board LevelEditor::StartBoard(std::optional<std::int32_t>& ownLevel) const {
-    if (game_.loose) {
-        return game_.loose->board;
+    if (!game_.state.levelLoaded) {
+        return editor::EditModel::WalledRoom().board();
     }
-    if (game_.state.levelLoaded) {
-        kernel::Board board;
-        levels::LevelSet set;
-        std::int32_t count = 0;
-        try {
-            levels::LoadLevel(game_.settings.LevelSetPath(), game_.state.currentLevel, false,
-                              {board, set, count});
-            if (game_.settings.LevelSetName() == editor::kMyLevelsName &&
-                game_.settings.LevelSetPath() == editor::MyLevelsPath(game_.folders)) {
-                ownLevel = game_.state.currentLevel;
-            }
-            return board;
-        } catch (const std::exception&) {
-            // The set changed on disk since the level started: the board in play is the best left.
-        }
-        return game_.board;
+    // The level as it stood at its start is kept by every level start, a loose level's included.
+    if (!game_.loose && game_.settings.LevelSetName() == editor::kMyLevelsName &&
+        game_.settings.LevelSetPath() == editor::MyLevelsPath(game_.folders)) {
+        ownLevel = game_.state.currentLevel;
     }
-    return editor::EditModel::WalledRoom().board();
+    return game_.startBoard;
 }
 
 void LevelEditor::Open() {
