@@ -8,7 +8,7 @@
 namespace bp::generator {
 
 PositionSpace::PositionSpace(const PushGraph& graph)
-    : graph_(graph), ball_(kCellCount, 0), mark_(kCellCount, 0) {}
+    : graph_(graph), ball_(kCellCount, 0), mark_(kCellCount, 0), area_(graph), freeze_(graph) {}
 
 void PositionSpace::LoadBalls(const Position& position) {
     ++ballStamp_;
@@ -20,13 +20,13 @@ void PositionSpace::LoadBalls(const Position& position) {
 const std::vector<OfferedPush>& PositionSpace::Offered(const Position& position, bool skipDead) {
     offered_.clear();
     LoadBalls(position);
-    FloodKeeper(graph_, position.keeper, ball_, ballStamp_, mark_, ++markStamp_, queue_);
+    area_.Walk(position.keeper, ball_, ballStamp_);
     const auto isBall = [&](int cell) { return ball_[static_cast<std::size_t>(cell)] == ballStamp_; };
     for (int from : position.balls) {
         for (int d = 0; d < 4; ++d) {
             const int stand = from - Offset(kDirections[static_cast<std::size_t>(d)]);
-            if (stand < 0 || mark_[static_cast<std::size_t>(stand)] != markStamp_ ||
-                graph_.StepTo(stand, d) != from || !graph_.PushAllowed(stand, d)) {
+            if (stand < 0 || !area_.Contains(stand) || graph_.StepTo(stand, d) != from ||
+                !graph_.PushAllowed(stand, d)) {
                 continue;
             }
             const int to = graph_.StepTo(from, d);
@@ -49,7 +49,17 @@ Position PositionSpace::Apply(const Position& position, const OfferedPush& push)
 
 std::vector<std::uint16_t> PositionSpace::Key(const Position& position) {
     LoadBalls(position);
-    const int area = FloodKeeper(graph_, position.keeper, ball_, ballStamp_, mark_, ++markStamp_, queue_);
+    return KeyOf(position,
+                 FloodKeeper(graph_, position.keeper, ball_, ballStamp_, mark_, ++markStamp_, queue_));
+}
+
+std::vector<std::uint16_t> PositionSpace::KeyAfterPush(const Position& after, const OfferedPush& push) {
+    LoadBalls(after);
+    const int stand = push.ball - Offset(kDirections[static_cast<std::size_t>(push.direction)]);
+    return KeyOf(after, area_.SmallestAfter(push.to, push.ball, stand, ball_, ballStamp_));
+}
+
+std::vector<std::uint16_t> PositionSpace::KeyOf(const Position& position, int area) {
     std::vector<std::uint16_t> key;
     key.reserve(position.balls.size() + 1);
     for (int cell : position.balls) {
@@ -61,9 +71,8 @@ std::vector<std::uint16_t> PositionSpace::Key(const Position& position) {
 
 bool PositionSpace::Freezes(const Position& after, int movedBall) {
     LoadBalls(after);
-    FreezeCheck freeze(graph_);
-    return freeze.FrozenOffHole([&](int cell) { return ball_[static_cast<std::size_t>(cell)] == ballStamp_; },
-                                movedBall);
+    return freeze_.FrozenOffHole(
+        [&](int cell) { return ball_[static_cast<std::size_t>(cell)] == ballStamp_; }, movedBall);
 }
 
 }  // namespace bp::generator

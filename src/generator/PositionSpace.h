@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "solver/Deadlocks.h"
+#include "solver/KeeperArea.h"
 #include "solver/PushGraph.h"
 
 namespace bp::generator {
@@ -36,12 +38,16 @@ class PositionSpace {
     static Position Apply(const Position& position, const OfferedPush& push);
     // Sorted ball cells, then the keeper's area (the smallest cell it can walk to).
     std::vector<std::uint16_t> Key(const Position& position);
+    // The same key of the position a push leads to, found from the area the last Offered() walked; only
+    // valid for a push that call offered.
+    std::vector<std::uint16_t> KeyAfterPush(const Position& after, const OfferedPush& push);
     bool Solved(const Position& position) const { return graph_.puzzle().IsSolved(position.balls); }
     // Whether the push froze the ball it moved, off a hole or with a neighbour off one.
     bool Freezes(const Position& after, int movedBall);
 
   private:
     void LoadBalls(const Position& position);
+    static std::vector<std::uint16_t> KeyOf(const Position& position, int area);
 
     const PushGraph& graph_;
     std::vector<std::uint32_t> ball_;
@@ -50,6 +56,8 @@ class PositionSpace {
     std::uint32_t ballStamp_ = 0;
     std::uint32_t markStamp_ = 0;
     std::vector<OfferedPush> offered_;
+    KeeperArea area_;
+    FreezeCheck freeze_;
 };
 
 }  // namespace bp::generator

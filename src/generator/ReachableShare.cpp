@@ -31,7 +31,7 @@ SolvableShare CountSolvableShare(PositionSpace& space, const Position& start, st
             if (space.Freezes(next, push.to)) {
                 continue;
             }
-            const auto [nextId, isNew] = table.Insert(space.Key(next).data());
+            const auto [nextId, isNew] = table.Insert(space.KeyAfterPush(next, push).data());
             if (isNew) {
                 positions.push_back(std::move(next));
             }

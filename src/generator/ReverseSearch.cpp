@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "solver/KeeperArea.h"
 #include "solver/Matching.h"
 #include "solver/StateTable.h"
 
@@ -16,8 +17,8 @@ class PullSearch {
           ballCount_(ballCount),
           table_(ballCount + 1),
           ball_(kCellCount, 0),
-          reach_(kCellCount, 0),
-          area_(kCellCount, 0) {}
+          area_(kCellCount, 0),
+          keeperArea_(graph) {}
 
     // Every keeper area of the solved position is a possible end of play.
     void AddSolvedPositions(const std::vector<int>& holes) {
@@ -68,8 +69,7 @@ class PullSearch {
     void Expand(std::uint32_t id) {
         const std::vector<std::uint16_t> state(table_.At(id), table_.At(id) + ballCount_ + 1);
         LoadBalls(state.data());
-        const std::uint32_t reach = ++reachStamp_;
-        FloodKeeper(graph_, state[0], ball_, ballStamp_, reach_, reach, queue_);
+        keeperArea_.Walk(state[0], ball_, ballStamp_);
         std::vector<std::uint16_t> next(ballCount_ + 1);
         for (std::size_t i = 1; i <= ballCount_; ++i) {
             const int ballCell = state[i];
@@ -77,7 +77,7 @@ class PullSearch {
                 const int offset = Offset(kDirections[d]);
                 const int stand = ballCell - offset;
                 const int back = stand - offset;
-                if (back < 0 || !graph_.IsFloor(stand) || reach_[static_cast<std::size_t>(stand)] != reach ||
+                if (back < 0 || !graph_.IsFloor(stand) || !keeperArea_.Contains(stand) ||
                     !graph_.IsFloor(back) || IsBall(back) || graph_.StepTo(back, d) != stand ||
                     graph_.StepTo(stand, d) != ballCell || !graph_.PushAllowed(back, d)) {
                     continue;
@@ -85,16 +85,21 @@ class PullSearch {
                 std::copy(state.begin(), state.end(), next.begin());
                 next[i] = static_cast<std::uint16_t>(stand);
                 std::sort(next.begin() + 1, next.end());
-                LoadBalls(next.data());
+                MoveBall(ballCell, stand);
                 next[0] = static_cast<std::uint16_t>(
-                    FloodKeeper(graph_, back, ball_, ballStamp_, area_, ++areaStamp_, queue_));
+                    keeperArea_.SmallestAfter(stand, ballCell, back, ball_, ballStamp_));
+                MoveBall(stand, ballCell);
                 if (table_.Insert(next.data()).second) {
                     depth_.push_back(static_cast<std::uint16_t>(depth_[id] + 1));
                     parent_.push_back(id);
                 }
-                LoadBalls(state.data());
             }
         }
+    }
+
+    void MoveBall(int from, int to) {
+        ball_[static_cast<std::size_t>(from)] = 0;
+        ball_[static_cast<std::size_t>(to)] = ballStamp_;
     }
 
     const PushGraph& graph_;
@@ -103,12 +108,11 @@ class PullSearch {
     std::vector<std::uint16_t> depth_;
     std::vector<std::uint32_t> parent_;
     std::vector<std::uint32_t> ball_;
-    std::vector<std::uint32_t> reach_;
     std::vector<std::uint32_t> area_;
     std::uint32_t ballStamp_ = 0;
-    std::uint32_t reachStamp_ = 0;
     std::uint32_t areaStamp_ = 0;
     std::vector<int> queue_;
+    KeeperArea keeperArea_;
 };
 
 // The keeper's start cell: a cell of the area, drawn at random, that is not a
