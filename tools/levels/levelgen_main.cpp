@@ -9,15 +9,15 @@
 #include <map>
 #include <string>
 
+#include "generator/LevelPuzzle.h"
+#include "generator/LevelQuality.h"
+#include "generator/LineTrim.h"
 #include "levels/LevelReader.h"
 #include "levels/LevelSetWriter.h"
 #include "players/AtomicFile.h"
 #include "solver/PushRules.h"
 #include "solver/Solver.h"
 #include "tools/levels/LevelPool.h"
-#include "generator/LevelPuzzle.h"
-#include "generator/LevelQuality.h"
-#include "generator/LineTrim.h"
 #include "tools/levels/SetRecipes.h"
 #include "tools/levels/SolutionsFile.h"
 
@@ -30,6 +30,7 @@ void PrintUsage() {
         stderr,
         "usage: ballpush-levelgen --fill <set name> <pool file> [minutes]\n"
         "       ballpush-levelgen --assemble <set name> <pool file> <levels folder> <solutions folder>\n"
+        "       ballpush-levelgen --survey <set name> <pool file>\n"
         "       ballpush-levelgen --list\n"
         "       ballpush-levelgen --trim <set.slc> <solutions.txt>\n"
         "       ballpush-levelgen --try <width> <height> <balls> <seed> [rooms] [positions]\n");
@@ -73,7 +74,7 @@ std::vector<Measured> MeasurePool(const SetRecipe& recipe, const std::vector<Poo
     return measured;
 }
 
-// Tries new seeds, slot by slot in turn, until every slot has three times as many levels that pass the gates as
+// Tries new seeds, slot by slot in turn, until every slot has twice as many levels that pass the gates as
 // the set takes from it, or the time is up. Every try goes to the pool at once.
 int Fill(const SetRecipe& recipe, const std::string& poolPath, double minutes) {
     const auto began = std::chrono::steady_clock::now();
@@ -90,7 +91,7 @@ int Fill(const SetRecipe& recipe, const std::string& poolPath, double minutes) {
         passing[static_cast<std::size_t>(measured.entry.slot)] += measured.passes ? 1 : 0;
     }
     const auto wanted = [&](std::size_t slot) {
-        return slot < recipe.lessons ? recipe.slots[slot].count : 3 * recipe.slots[slot].count;
+        return slot < recipe.lessons ? recipe.slots[slot].count : 2 * recipe.slots[slot].count;
     };
     for (bool progress = true; progress;) {
         progress = false;
@@ -127,6 +128,46 @@ int Fill(const SetRecipe& recipe, const std::string& poolPath, double minutes) {
             std::fprintf(stderr, "%s slot %zu seed %llu: %s (%d of %d pass, %.0f s)\n", recipe.name.c_str(),
                          slot + 1, static_cast<unsigned long long>(entry.seed), verdict.c_str(),
                          passing[slot], wanted(slot), SecondsSince(tryBegan));
+        }
+    }
+    return 0;
+}
+
+// Counts, slot by slot, the tries of a pool, the levels that pass, and every gate the others fail: where
+// a recipe wastes its time.
+int Survey(const SetRecipe& recipe, const std::string& poolPath) {
+    const std::vector<PoolEntry> pool = ReadPool(poolPath);
+    for (std::size_t slot = 0; slot < recipe.slots.size(); ++slot) {
+        int tries = 0;
+        int designed = 0;
+        int passing = 0;
+        std::map<std::string, int> failures;
+        for (const PoolEntry& entry : pool) {
+            if (entry.slot != static_cast<int>(slot)) {
+                continue;
+            }
+            ++tries;
+            if (!entry.designed) {
+                continue;
+            }
+            ++designed;
+            const Measured measured = MeasureEntry(entry, slot < recipe.lessons);
+            passing += measured.passes ? 1 : 0;
+            for (const std::string& failure : LevelGateFailures(measured.quality, slot < recipe.lessons)) {
+                // Numbers left out, so alike failures count together.
+                std::string kind;
+                for (const char c : failure) {
+                    if ((c < '0' || c > '9') && c != '.') {
+                        kind += c;
+                    }
+                }
+                ++failures[kind];
+            }
+        }
+        std::printf("%s slot %zu: %d tries, %d designed, %d pass\n", recipe.name.c_str(), slot + 1, tries,
+                    designed, passing);
+        for (const auto& [kind, count] : failures) {
+            std::printf("    %3d %s\n", count, kind.c_str());
         }
     }
     return 0;
@@ -310,7 +351,8 @@ int main(int argc, char** argv) {
     }
     const bool fill = argc >= 4 && argc <= 5 && std::string(argv[1]) == "--fill";
     const bool assemble = argc == 6 && std::string(argv[1]) == "--assemble";
-    if (!fill && !assemble) {
+    const bool survey = argc == 4 && std::string(argv[1]) == "--survey";
+    if (!fill && !assemble && !survey) {
         PrintUsage();
         return 2;
     }
@@ -323,6 +365,9 @@ int main(int argc, char** argv) {
     try {
         if (fill) {
             return Fill(*found, argv[3], argc == 5 ? std::atof(argv[4]) : 1e9);
+        }
+        if (survey) {
+            return Survey(*found, argv[3]);
         }
         return Assemble(*found, argv[3], argv[4], argv[5]);
     } catch (const std::exception& error) {
