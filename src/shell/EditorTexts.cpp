@@ -45,6 +45,9 @@ std::string CountsLine(const editor::LevelProof& proof, std::int32_t language) {
     const editor::LevelCounts& counts = proof.counts;
     switch (proof.problem) {
         case editor::CountsProblem::None:
+            if (counts.balls == 1) {
+                return Say(Message(TextId::EditorCountsGoodOne), language);
+            }
             return Say(Message(TextId::EditorCountsGood).WithNumber(counts.balls).WithNumber(counts.holes),
                        language);
         case editor::CountsProblem::NoKeeper:

@@ -57,6 +57,7 @@ enum class TextId : std::uint16_t {
 
     // ---- the banner after a solve and the records view
     LevelSolved,
+    LooseLevelSolved,
     ThisSolve,
     FewestPushes,
     FewestMoves,
@@ -214,6 +215,7 @@ enum class TextId : std::uint16_t {
     EditorSize,
     EditorCursor,
     EditorCountsGood,
+    EditorCountsGoodOne,
     EditorNoKeeper,
     EditorNoBalls,
     EditorBallsAndHoles,

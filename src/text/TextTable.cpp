@@ -65,6 +65,10 @@ constexpr std::array<TextRow, kTextCount> kRows{{
      "Poziom %1 uko\xF1"
      "czony",
      "Level %1 solved"},
+    {LooseLevelSolved,
+     "Poziom uko\xF1"
+     "czony",
+     "Level solved"},
     {ThisSolve, "To rozwi\xB9zanie", "This solve"},
     {FewestPushes, "Najmniej pchni\xEA\xE6", "Fewest pushes"},
     {FewestMoves, "Najmniej ruch\xF3w", "Fewest moves"},
@@ -411,10 +415,12 @@ constexpr std::array<TextRow, kTextCount> kRows{{
     {EditorCursor, "Kursor %1, %2", "Cursor %1, %2"},
     {EditorCountsGood, "1 tragarz, kule: %1, do\xB3ki: %2, pok\xF3j zamkni\xEAty",
      "1 keeper, %1 balls, %2 holes, room closed"},
+    {EditorCountsGoodOne, "1 tragarz, kule: 1, do\xB3ki: 1, pok\xF3j zamkni\xEAty",
+     "1 keeper, 1 ball, 1 hole, room closed"},
     {EditorNoKeeper, "Brak tragarza: postaw go klawiszem @", "No keeper: place one with @"},
     {EditorNoBalls, "Brak kul: stawiaj je klawiszem $", "No balls: place them with $"},
     {EditorBallsAndHoles, "Kule: %1, do\xB3ki: %2 \x96 ma by\xE6 tyle samo",
-     "%1 balls but %2 holes: they must be as many"},
+     "Balls: %1, holes: %2 \x96 they must be as many"},
     {EditorRoomOpen,
      "Pok\xF3j jest otwarty: tragarz mo\xBF"
      "e z niego wyj\x9C\xE6",

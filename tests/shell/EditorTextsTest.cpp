@@ -50,7 +50,7 @@ TEST(EditorTextsTest, CountsAndAnswersInBothLanguages) {
          "Brak kul: stawiaj je klawiszem $"},
         {editor::CountsProblem::BallsAndHolesDiffer,
          editor::Verdict::CountsWrong,
-         {"3 balls but 2 holes: they must be as many"},
+         {"Balls: 3, holes: 2 \x96 they must be as many"},
          "Kule: 3, do\xB3ki: 2 \x96 ma by\xE6 tyle samo"},
         {editor::CountsProblem::RoomOpen,
          editor::Verdict::CountsWrong,
@@ -72,6 +72,13 @@ TEST(EditorTextsTest, CountsAndAnswersInBothLanguages) {
                   "8), Esc: leave");
         EXPECT_EQ(CountsLine(*status.proof, 0), c.polishCounts);
     }
+}
+
+TEST(EditorTextsTest, OneBallIsCountedInTheSingular) {
+    editor::LevelProof proof = ProofWith(editor::CountsProblem::None, editor::Verdict::Solvable);
+    proof.counts = {1, 1, 1, true};
+    EXPECT_EQ(CountsLine(proof, 1), "1 keeper, 1 ball, 1 hole, room closed");
+    EXPECT_EQ(CountsLine(proof, 0), "1 tragarz, kule: 1, do\xB3ki: 1, pok\xF3j zamkni\xEAty");
 }
 
 TEST(EditorTextsTest, ProvingAndGeneratingReplaceTheAnswer) {
