@@ -63,6 +63,7 @@ SolveSummary RecordSolve(Game& game) {
     summary.hints = game.state.hintsUsed;
     if (game.loose) {
         summary.level = 1;  // a level on its own: the status bar calls it level 1 of 1
+        summary.loose = true;
         summary.par = game.loose->par;
         return summary;  // it belongs to no set, so no record can name it
     }

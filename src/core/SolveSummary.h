@@ -12,6 +12,7 @@ namespace bp::core {
 
 struct SolveSummary {
     std::int32_t level = 0;
+    bool loose = false;       // a level of no set (pasted, opened, drawn or fresh): it has no number to name
     std::int32_t moves = 0;   // steps in the solving line (steps taken back are not in it)
     std::int32_t pushes = 0;  // pushes in the solving line
     bool registered = false;  // only a registered player has a best

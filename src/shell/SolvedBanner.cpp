@@ -33,7 +33,9 @@ std::string ParText(std::int32_t pushes, bool proven) {
 std::vector<BannerRow> BannerRows(const core::SolveSummary& summary, std::int32_t language) {
     const auto word = [language](TextId id) { return std::string(text::Text(id, language)); };
     std::vector<BannerRow> rows;
-    rows.push_back({Filled(TextId::LevelSolved, summary.level, language), "", "", "", true});
+    rows.push_back({summary.loose ? word(TextId::LooseLevelSolved)
+                                  : Filled(TextId::LevelSolved, summary.level, language),
+                    "", "", "", true});
     rows.push_back({"", word(TextId::Moves), word(TextId::Pushes), "", true});
     rows.push_back(
         {word(TextId::ThisSolve), std::to_string(summary.moves), std::to_string(summary.pushes), ""});

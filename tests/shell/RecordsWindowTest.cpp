@@ -212,6 +212,13 @@ TEST_F(RecordsWindowTest, BannerTextsInBothLanguagesWithUnprovenParNewBestAndHin
     const auto anonymous = BannerRows(summary, 1);
     ASSERT_EQ(anonymous.size(), 4u);
     EXPECT_EQ(anonymous[3].label, Word(TextId::KeptForRegistered));
+
+    // A level of no set has no number the banner could name.
+    summary.loose = true;
+    EXPECT_EQ(BannerRows(summary, 1)[0].label, "Level solved");
+    EXPECT_EQ(BannerRows(summary, text::kPolish)[0].label,
+              "Poziom uko\xF1"
+              "czony");
 }
 
 TEST_F(RecordsWindowTest, RecordsViewListsTheLevelsAndClosesWithEscEnterOrAClick) {
