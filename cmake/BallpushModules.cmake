@@ -2,7 +2,10 @@
 # and picks up the .cpp files of its folder by itself.
 
 set(BALLPUSH_WARNINGS -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wno-sign-conversion
-    -Wnon-virtual-dtor -Woverloaded-virtual -Wimplicit-fallthrough)
+    -Wnon-virtual-dtor -Woverloaded-virtual -Wimplicit-fallthrough
+    # GCC 12's optimiser reports impossible overlapping copies inside std::string concatenation
+    # (a known false alarm of -Wrestrict at -O2 and above); the debug build keeps the check.
+    $<$<AND:$<CXX_COMPILER_ID:GNU>,$<NOT:$<CONFIG:Debug>>>:-Wno-restrict>)
 
 # bp_library(NAME <target> [DIRS <dir>...] [DEPS <target>...] [PRIVATE_DEPS <target>...])
 # A static library from every .cpp in the given folders (default: the current one).
