@@ -55,8 +55,7 @@ std::vector<std::uint16_t> PositionSpace::Key(const Position& position) {
 
 std::vector<std::uint16_t> PositionSpace::KeyAfterPush(const Position& after, const OfferedPush& push) {
     LoadBalls(after);
-    const int stand = push.ball - Offset(kDirections[static_cast<std::size_t>(push.direction)]);
-    return KeyOf(after, area_.SmallestAfter(push.to, push.ball, stand, ball_, ballStamp_));
+    return KeyOf(after, area_.SmallestAfter(push.to, push.ball, push.ball, ball_, ballStamp_));
 }
 
 std::vector<std::uint16_t> PositionSpace::KeyOf(const Position& position, int area) {

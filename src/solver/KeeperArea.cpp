@@ -35,17 +35,24 @@ int KeeperArea::Walk(int keeper, const std::vector<std::uint32_t>& ball, std::ui
     return smallest_;
 }
 
-int KeeperArea::SmallestAfter(int blocked, int freed, int inside, const std::vector<std::uint32_t>& ball,
+int KeeperArea::SmallestAfter(int blocked, int freed, int keeper, const std::vector<std::uint32_t>& ball,
                               std::uint32_t ballStamp) {
-    const bool blockedInside = Contains(blocked);
-    if (blockedInside && !cutsFound_) {
-        FindCutCells();  // once per walked area, and only when a move needs them
+    const auto walkAgain = [&] {
+        return FloodKeeper(graph_, keeper, ball, ballStamp, extra_, ++extraStamp_, queue_);
+    };
+    // The shortcut holds where every step inside the area can be walked both ways and the keeper stays in
+    // it or on the freed cell. Otherwise, or when the ball cuts the area in two, the area is walked again.
+    const bool onFreed = keeper == freed;
+    if (oneWayInside_ || (!onFreed && !Contains(keeper))) {
+        return walkAgain();
     }
-    // The shortcut holds where every step inside the area can be walked both ways. A keeper outside the
-    // old area (backed into a cell it could not have walked to), an area with a cell it can leave but
-    // not enter again, or an area cut in two, is walked again in full.
-    if (oneWayInside_ || !Contains(inside) || (blockedInside && IsCut(blocked))) {
-        return FloodKeeper(graph_, inside, ball, ballStamp, extra_, ++extraStamp_, queue_);
+    if (Contains(blocked)) {
+        if (!cutsFound_) {
+            FindCutCells();  // once per walked area, and only when a move needs them
+        }
+        if (IsCut(blocked)) {
+            return walkAgain();
+        }
     }
     int least = smallest_;
     if (blocked == smallest_) {
@@ -54,17 +61,18 @@ int KeeperArea::SmallestAfter(int blocked, int freed, int inside, const std::vec
             least = cell == blocked ? least : std::min(least, cell);
         }
     }
-    // The freed cell joins the area when the keeper can step onto it from a cell the area keeps; so then
-    // does whatever lies beyond it outside the old area.
+    // The freed cell and the area left join when a step links them: from the freed cell when the keeper
+    // stands on it, into it otherwise. Then whatever lies beyond the freed cell, outside the old area, joins
+    // as well.
     bool joins = false;
-    for (int d = 0; d < 4 && !joins; ++d) {
-        const int beside = graph_.StepTo(freed, d);
-        const auto back =
-            static_cast<int>(kernel::IndexOf(kernel::Opposite(kDirections[static_cast<std::size_t>(d)])));
-        joins = beside >= 0 && beside != blocked && Contains(beside) && graph_.StepTo(beside, back) == freed;
+    for (std::size_t d = 0; d < 4 && !joins; ++d) {
+        const int beside = graph_.StepTo(freed, static_cast<int>(d));
+        const auto back = static_cast<int>(kernel::IndexOf(kernel::Opposite(kDirections[d])));
+        joins = beside >= 0 && beside != blocked && Contains(beside) &&
+                (onFreed || graph_.StepTo(beside, back) == freed);
     }
     if (!joins) {
-        return least;
+        return onFreed ? walkAgain() : least;
     }
     const std::uint32_t seen = ++extraStamp_;
     queue_.clear();

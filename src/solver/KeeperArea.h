@@ -18,11 +18,12 @@ class KeeperArea {
     // cell of the area, which names it.
     int Walk(int keeper, const std::vector<std::uint32_t>& ball, std::uint32_t ballStamp);
     bool Contains(int cell) const { return mark_[static_cast<std::size_t>(cell)] == markStamp_; }
+    std::size_t Size() const { return cells_.size(); }
 
     // The smallest cell of the keeper's area after one ball left `freed` and one now stands on `blocked`,
-    // with `ball` already showing the move. `inside` is a cell of the walked area other than `blocked`
-    // that the keeper stands on or can walk to after the move.
-    int SmallestAfter(int blocked, int freed, int inside, const std::vector<std::uint32_t>& ball,
+    // with `ball` already showing the move and the keeper on `keeper`: on the freed cell after a push, on a
+    // cell of the walked area after a pull.
+    int SmallestAfter(int blocked, int freed, int keeper, const std::vector<std::uint32_t>& ball,
                       std::uint32_t ballStamp);
 
   private:

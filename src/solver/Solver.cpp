@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "solver/Deadlocks.h"
+#include "solver/KeeperArea.h"
 #include "solver/Matching.h"
 #include "solver/PushGraph.h"
 #include "solver/PushRules.h"
@@ -69,7 +70,7 @@ class Search {
           ball_(kCellCount, 0),
           mark_(kCellCount, 0),
           distance_(kCellCount, 0),
-          area_(kCellCount, 0) {}
+          keeperArea_(graph) {}
 
     Outcome Run() {
         std::vector<std::uint16_t> start(ballCount_ + 1);
@@ -93,7 +94,8 @@ class Search {
             return Outcome::TooFar;
         }
         if (mode_ == Mode::Pushes) {
-            const int area = FloodKeeper(graph_, puzzle_.keeper, ball_, ballStamp_, mark_, ++markStamp_, queue_);
+            const int area =
+                FloodKeeper(graph_, puzzle_.keeper, ball_, ballStamp_, mark_, ++markStamp_, queue_);
             start[0] = CellY(puzzle_.keeper) == puzzle_.height
                            ? static_cast<std::uint16_t>(puzzle_.keeper | kStartOnLastRow)
                            : static_cast<std::uint16_t>(area);
@@ -164,13 +166,19 @@ class Search {
         }
     }
     bool IsBall(int cell) const { return ball_[static_cast<std::size_t>(cell)] == ballStamp_; }
+    bool Reached(int cell, std::uint32_t stamp) const {
+        return mode_ == Mode::Pushes ? keeperArea_.Contains(cell)
+                                     : mark_[static_cast<std::size_t>(cell)] == stamp;
+    }
 
     // Where the keeper can walk, and in moves mode how many steps each cell takes.
     void Reach(int keeper) {
         const std::uint32_t stamp = ++markStamp_;
         if (mode_ == Mode::Pushes) {
-            FloodKeeper(graph_, keeper, ball_, ballStamp_, mark_, stamp, queue_);
-            budget_.Spend(queue_.size());
+            // The area is kept so that each push names the next one from it; finding the cells that cut
+            // it costs about one more walk.
+            keeperArea_.Walk(keeper, ball_, ballStamp_);
+            budget_.Spend(2 * keeperArea_.Size());
             return;
         }
         queue_.assign(1, keeper);
@@ -204,8 +212,8 @@ class Search {
             const int from = state[i];
             for (int d = 0; d < 4; ++d) {
                 const int stand = from - Offset(kDirections[d]);
-                if (stand < 0 || mark_[static_cast<std::size_t>(stand)] != reached ||
-                    graph_.StepTo(stand, d) != from || !graph_.PushAllowed(stand, d)) {
+                if (stand < 0 || !Reached(stand, reached) || graph_.StepTo(stand, d) != from ||
+                    !graph_.PushAllowed(stand, d)) {
                     continue;
                 }
                 const int to = graph_.StepTo(from, d);
@@ -220,7 +228,8 @@ class Search {
                     stop_ = Stopped();
                     return false;
                 }
-                const int walk = mode_ == Mode::PushesThenMoves ? distance_[static_cast<std::size_t>(stand)] : 0;
+                const int walk =
+                    mode_ == Mode::PushesThenMoves ? distance_[static_cast<std::size_t>(stand)] : 0;
                 const bool solved = TryPush(id, state, i, d, to, walk, next);
                 LoadBalls(state.data());
                 if (solved) {
@@ -235,8 +244,8 @@ class Search {
     }
 
     // Returns true when the push solves the position (fewest-pushes mode only).
-    bool TryPush(std::uint32_t parent, const std::vector<std::uint16_t>& state, std::size_t index, int d, int to,
-                 int walk, std::vector<std::uint16_t>& next) {
+    bool TryPush(std::uint32_t parent, const std::vector<std::uint16_t>& state, std::size_t index, int d,
+                 int to, int walk, std::vector<std::uint16_t>& next) {
         const int from = state[index];
         std::copy(state.begin(), state.end(), next.begin());
         next[index] = static_cast<std::uint16_t>(to);
@@ -260,9 +269,8 @@ class Search {
             return false;
         }
         if (mode_ == Mode::Pushes) {
-            next[0] = static_cast<std::uint16_t>(
-                FloodKeeper(graph_, from, ball_, ballStamp_, area_, ++areaStamp_, queue2_));
-            budget_.Spend(queue2_.size());
+            next[0] =
+                static_cast<std::uint16_t>(keeperArea_.SmallestAfter(to, from, from, ball_, ballStamp_));
         } else {
             next[0] = static_cast<std::uint16_t>(from);
         }
@@ -356,31 +364,31 @@ class Search {
     std::vector<Node> nodes_;
     std::vector<std::vector<std::uint32_t>> buckets_;
     std::size_t lowest_ = 0;
-    std::priority_queue<std::pair<std::uint64_t, std::uint32_t>, std::vector<std::pair<std::uint64_t, std::uint32_t>>,
-                        std::greater<>>
+    std::priority_queue<std::pair<std::uint64_t, std::uint32_t>,
+                        std::vector<std::pair<std::uint64_t, std::uint32_t>>, std::greater<>>
         heap_;
     std::uint32_t solved_ = 0;
     std::vector<std::uint32_t> ball_;
     std::vector<std::uint32_t> mark_;
     std::vector<int> distance_;
-    std::vector<std::uint32_t> area_;  // scratch for naming a new position's keeper area
+    KeeperArea keeperArea_;  // the area of the position being expanded, which names the next ones
     std::uint32_t ballStamp_ = 0;
     std::uint32_t markStamp_ = 0;
-    std::uint32_t areaStamp_ = 0;
     std::vector<int> queue_;
-    std::vector<int> queue2_;
     std::vector<int> ballList_;
 };
 
 // Shortest keeper walk from `from` to `to` around the balls, as LURD letters.
-bool AppendWalk(const PushGraph& graph, const std::vector<std::uint8_t>& ball, int from, int to, std::string& out) {
+bool AppendWalk(const PushGraph& graph, const std::vector<std::uint8_t>& ball, int from, int to,
+                std::string& out) {
     std::vector<int> cameBy(kCellCount, -1);
     std::vector<int> queue{from};
     cameBy[static_cast<std::size_t>(from)] = 4;
     for (std::size_t head = 0; head < queue.size() && cameBy[static_cast<std::size_t>(to)] < 0; ++head) {
         for (int d = 0; d < 4; ++d) {
             const int next = graph.StepTo(queue[head], d);
-            if (next >= 0 && cameBy[static_cast<std::size_t>(next)] < 0 && !ball[static_cast<std::size_t>(next)]) {
+            if (next >= 0 && cameBy[static_cast<std::size_t>(next)] < 0 &&
+                !ball[static_cast<std::size_t>(next)]) {
                 cameBy[static_cast<std::size_t>(next)] = d;
                 queue.push_back(next);
             }

@@ -50,7 +50,7 @@ TEST(KeeperAreaTest, AreaAfterEveryPushAndPullMatchesAFullWalk) {
                 const int to = graph.StepTo(ball, d);
                 if (to >= 0 && !layout.IsBall(to) && graph.PushAllowed(stand, d)) {
                     layout.Move(ball, to);
-                    EXPECT_EQ(area.SmallestAfter(to, ball, stand, layout.ball, layout.stamp),
+                    EXPECT_EQ(area.SmallestAfter(to, ball, ball, layout.ball, layout.stamp),
                               FullWalk(graph, ball, layout))
                         << "push, seed " << seed << ", ball " << ball << ", direction " << d;
                     layout.Move(to, ball);
