@@ -66,10 +66,10 @@ void BM_FillRoomOver20Seeds(benchmark::State& state) {
     const generator::Room room = generator::RoomOfBoard(Room12());
     generator::RoomFillRecipe recipe;
     recipe.balls = static_cast<int>(state.range(0));
-    recipe.seconds = 4.5;  // as the editor asks
+    recipe.seconds = 3.5;  // as the editor asks
     OverSeeds(state, [&](std::uint64_t seed) { return generator::FillRoom(room, recipe, seed).has_value(); });
 }
-BENCHMARK(BM_FillRoomOver20Seeds)->Arg(4)->Arg(6)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_FillRoomOver20Seeds)->Arg(4)->Arg(6)->Arg(8)->Unit(benchmark::kSecond)->Iterations(1);
 
 void BM_FreshPuzzleOver20Seeds(benchmark::State& state) {
     const FreshPuzzleSize size = FreshPuzzleSizeFor(1, static_cast<std::int32_t>(state.range(0)));

@@ -32,6 +32,7 @@ std::optional<generator::DesignedLevel> DesignFreshPuzzle(const FreshPuzzleSize&
         recipe.rooms = 1;
         recipe.startsPerRoom = 2;
         recipe.searchPositions = 60'000;
+        recipe.perDepth = size.balls >= 5 ? recipe.searchPositions / 40 : 0;
         recipe.solverStates = 400'000;
         recipe.solverSeconds = std::max(0.2, std::chrono::duration<double>(deadline - Clock::now()).count());
         recipe.cancel = cancel;

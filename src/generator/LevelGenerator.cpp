@@ -74,10 +74,13 @@ std::optional<DesignedLevel> Prove(const Candidate& candidate, const LevelRecipe
     SolverLimits limits;
     limits.seconds = recipe.solverSeconds;
     limits.maxStates = recipe.solverStates;
-    limits.knownPushes = candidate.start.pushes;
+    // A start from a narrowed backward search may have a shorter line than the pulls that found it: the
+    // solver proves its fewest pushes afresh.
+    limits.knownPushes = candidate.start.pushesExact ? candidate.start.pushes : -1;
     limits.cancel = recipe.cancel;
     const SolveResult solved = Solve(reread, limits);
-    if (!solved.found || solved.pushes != candidate.start.pushes) {
+    if (!solved.found ||
+        (candidate.start.pushesExact ? solved.pushes != candidate.start.pushes : !solved.pushOptimal)) {
         return std::nullopt;
     }
     const ReplayResult replay = ReplayLurd(reread, solved.lurd);
@@ -125,8 +128,8 @@ std::optional<DesignedLevel> DesignLevel(const LevelRecipe& recipe, std::uint64_
             continue;
         }
         ++roomsSearched;
-        BackwardSearchResult starts =
-            FindStarts(graph, recipe.searchPositions, recipe.startsPerRoom, ScoreStart, random);
+        BackwardSearchResult starts = FindStarts(graph, recipe.searchPositions, recipe.startsPerRoom,
+                                                 ScoreStart, random, recipe.perDepth);
         for (StartCandidate& start : starts.candidates) {
             if (start.pushes >= recipe.minPushes) {
                 const double score = ScoreStart(start, recipe.balls);
@@ -155,7 +158,8 @@ std::optional<DesignedLevel> DesignLevel(const LevelRecipe& recipe, std::uint64_
             designed->level = std::move(*cut);
         }
         if (!recipe.applyGates ||
-            LevelGateFailures(MeasureLevel(designed->level, designed->solution, recipe.gateLimits), false).empty()) {
+            LevelGateFailures(MeasureLevel(designed->level, designed->solution, recipe.gateLimits), false)
+                .empty()) {
             return designed;
         }
         if (!fallback) {

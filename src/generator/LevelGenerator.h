@@ -32,6 +32,9 @@ struct LevelRecipe {
     // none does). Lessons are not: they only teach the moves.
     bool applyGates = true;
     std::size_t searchPositions = 1'000'000;  // budget of each backward search
+    // Positions kept per number of pulls (0: all). A player waiting for many balls gets a narrowed search
+    // that reaches deep starts quickly; the shipped sets keep the full one.
+    std::size_t perDepth = 0;
     // The forward solver looks for the fewest moves with a bound on positions,
     // not on the clock, so a busy machine gives the same sets; the time bound
     // only guards against a hang.

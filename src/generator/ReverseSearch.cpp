@@ -12,9 +12,10 @@ namespace {
 
 class PullSearch {
   public:
-    PullSearch(const PushGraph& graph, std::size_t ballCount)
+    PullSearch(const PushGraph& graph, std::size_t ballCount, std::size_t perDepth)
         : graph_(graph),
           ballCount_(ballCount),
+          perDepth_(perDepth),
           table_(ballCount + 1),
           ball_(kCellCount, 0),
           area_(kCellCount, 0),
@@ -82,6 +83,9 @@ class PullSearch {
                     graph_.StepTo(stand, d) != ballCell || !graph_.PushAllowed(back, d)) {
                     continue;
                 }
+                if (DepthFull(depth_[id] + 1)) {
+                    return;
+                }
                 std::copy(state.begin(), state.end(), next.begin());
                 next[i] = static_cast<std::uint16_t>(stand);
                 std::sort(next.begin() + 1, next.end());
@@ -92,8 +96,19 @@ class PullSearch {
                 if (table_.Insert(next.data()).second) {
                     depth_.push_back(static_cast<std::uint16_t>(depth_[id] + 1));
                     parent_.push_back(id);
+                    CountAtDepth(depth_.back());
                 }
             }
+        }
+    }
+
+    bool DepthFull(std::size_t depth) const {
+        return perDepth_ != 0 && depth < atDepth_.size() && atDepth_[depth] >= perDepth_;
+    }
+    void CountAtDepth(std::size_t depth) {
+        if (perDepth_ != 0) {
+            atDepth_.resize(std::max(atDepth_.size(), depth + 1), 0);
+            ++atDepth_[depth];
         }
     }
 
@@ -104,6 +119,8 @@ class PullSearch {
 
     const PushGraph& graph_;
     std::size_t ballCount_;
+    std::size_t perDepth_;              // 0: every position is kept
+    std::vector<std::size_t> atDepth_;  // positions kept per number of pulls, when narrowed
     StateTable table_;
     std::vector<std::uint16_t> depth_;
     std::vector<std::uint32_t> parent_;
@@ -168,9 +185,9 @@ std::vector<Push> LineFrom(const PullSearch& search, std::uint32_t id, std::size
 }  // namespace
 
 BackwardSearchResult FindStarts(const PushGraph& graph, std::size_t maxPositions, std::size_t keep,
-                                StartScore score, Random& random) {
+                                StartScore score, Random& random, std::size_t perDepth) {
     const std::vector<int>& holes = graph.Holes();
-    PullSearch search(graph, holes.size());
+    PullSearch search(graph, holes.size(), perDepth);
     search.AddSolvedPositions(holes);
     BackwardSearchResult result;
     result.complete = search.Run(maxPositions);
@@ -209,6 +226,7 @@ BackwardSearchResult FindStarts(const PushGraph& graph, std::size_t maxPositions
         StartCandidate candidate;
         candidate.balls.assign(state + 1, state + 1 + holes.size());
         candidate.pushes = search.DepthOf(id);
+        candidate.pushesExact = perDepth == 0;
         candidate.lowerBound = bound.Of(candidate.balls.data(), static_cast<int>(candidate.balls.size()));
         candidate.line = LineFrom(search, id, holes.size());
         candidate.keeper = KeeperStart(graph, state, holes.size(), random);

@@ -7,8 +7,8 @@
 #include <cstddef>
 #include <vector>
 
-#include "solver/PushGraph.h"
 #include "generator/Random.h"
+#include "solver/PushGraph.h"
 
 namespace bp::generator {
 
@@ -22,8 +22,9 @@ struct Push {
 struct StartCandidate {
     std::vector<int> balls;  // sorted cells, none of them in a hole
     int keeper = -1;
-    int pushes = 0;      // fewest pushes that solve it (exact)
-    int lowerBound = 0;  // matching of lone-ball push distances
+    int pushes = 0;  // fewest pushes that solve it (exact), or at most that many from a narrowed search
+    bool pushesExact = true;
+    int lowerBound = 0;      // matching of lone-ball push distances
     std::vector<Push> line;  // one line with the fewest pushes
 };
 
@@ -37,8 +38,10 @@ struct BackwardSearchResult {
 using StartScore = double (*)(const StartCandidate& candidate, int ballCount);
 
 // `graph` gives the room and the holes; one ball is placed per hole. Returns up
-// to `keep` starts, every ball out of the holes, ranked by `score`.
-BackwardSearchResult FindStarts(const PushGraph& graph, std::size_t maxPositions, std::size_t keep, StartScore score,
-                                Random& random);
+// to `keep` starts, every ball out of the holes, ranked by `score`. With `perDepth` set, the search keeps
+// no more than that many positions per number of pulls: it reaches deeper within a small budget, but a
+// position's pulls are then only an upper bound of its fewest pushes, for the forward solver to prove.
+BackwardSearchResult FindStarts(const PushGraph& graph, std::size_t maxPositions, std::size_t keep,
+                                StartScore score, Random& random, std::size_t perDepth = 0);
 
 }  // namespace bp::generator

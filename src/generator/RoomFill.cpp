@@ -18,6 +18,9 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// About the longest the quality measures of a 12 x 12 room with many balls take with the light budgets.
+constexpr double kMeasureSeconds = 1.2;
+
 constexpr std::array<HoleLayout, 4> kLayouts{HoleLayout::Cluster, HoleLayout::Scattered,
                                              HoleLayout::AlongWalls, HoleLayout::StoreRoom};
 
@@ -110,7 +113,9 @@ std::optional<FilledRoom> FillRoom(const Room& room, const RoomFillRecipe& recip
         }
         const PushGraph graph(PuzzleOf(room, holes));
         const double deadShare = DeadFloorShare(graph);
-        BackwardSearchResult starts = FindStarts(graph, recipe.searchPositions, 6, ScoreStart, random);
+        const std::size_t perDepth = recipe.balls >= recipe.narrowFromBalls ? recipe.searchPositions / 40 : 0;
+        BackwardSearchResult starts =
+            FindStarts(graph, recipe.searchPositions, 6, ScoreStart, random, perDepth);
         for (StartCandidate& candidate : starts.candidates) {
             if (candidate.pushes >= recipe.balls * 2) {
                 const double score = ScoreStart(candidate, recipe.balls);
@@ -140,6 +145,14 @@ std::optional<FilledRoom> FillRoom(const Room& room, const RoomFillRecipe& recip
             continue;
         }
         FilledRoom filled{candidate.holes, candidate.start.balls, candidate.start.keeper, *designed, false};
+        // The measures behind the gates do not look at the clock; started too late they would keep the
+        // player waiting past the time asked for, so the proven start is taken as it is.
+        if (SecondsLeft(deadline) < kMeasureSeconds) {
+            if (!best) {
+                best = std::move(filled);
+            }
+            break;
+        }
         filled.gatesPassed =
             LevelGateFailures(MeasureLevel(designed->level, designed->solution, QuickQualityLimits()), false)
                 .empty();

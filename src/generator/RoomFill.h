@@ -16,8 +16,11 @@ namespace bp::generator {
 
 struct RoomFillRecipe {
     int balls = 4;
-    double seconds = 4.0;                   // the whole fill, proofs and measures included
+    double seconds = 4.0;                  // the whole fill, proofs and measures included
     std::size_t searchPositions = 60'000;  // budget of each backward search: about a second
+    // From this many balls on, the backward search keeps a share of the positions per number of pulls:
+    // the full search would spend the budget on shallow starts.
+    int narrowFromBalls = 5;
     std::size_t solverStates = 1'000'000;
     int layouts = 6;  // hole layouts tried before the best starts are proven
     const std::atomic<bool>* cancel = nullptr;

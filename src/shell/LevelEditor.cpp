@@ -22,7 +22,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr double kFillSeconds = 4.5;
+constexpr double kFillSeconds = 3.5;
 constexpr double kFreshSeconds = 4.5;
 constexpr int kSidebarGap = 125;  // below the menu button
 
