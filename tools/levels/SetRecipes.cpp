@@ -80,11 +80,12 @@ SetRecipe Cellars() {
 }
 
 SetRecipe Galleries() {
-    // Large halls for 21- and 18-pixel tiles, four and five balls.
+    // Large halls for 21- and 18-pixel tiles with four balls. Five balls in halls this large gave no level
+    // in hours: the solver's proofs and the forgiveness count ran out of their budgets.
     SetRecipe set{"Galleries", "Galleries", kAuthor, 3303, 0, {}};
     AddSlots(
         set,
-        {{20, 11, 4, 6, 20}, {22, 12, 4, 6, 20}, {24, 13, 5, 6, 20}, {28, 12, 5, 6, 20}, {30, 14, 5, 6, 20}},
+        {{20, 11, 4, 6, 20}, {22, 12, 4, 6, 20}, {24, 12, 4, 6, 20}, {26, 12, 4, 6, 20}, {28, 13, 4, 6, 20}},
         {.minPushesPerBall = 6, .searchPositions = 800'000, .rooms = 4, .solverStates = 1'500'000});
     return set;
 }
