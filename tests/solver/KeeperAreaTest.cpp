@@ -40,6 +40,14 @@ TEST(KeeperAreaTest, AreaAfterEveryPushAndPullMatchesAFullWalk) {
         }
         KeeperArea area(graph);
         area.Walk(graph.puzzle().keeper, layout.ball, layout.stamp);
+        // The ball goes from `ball` to `to` and the keeper ends on `keeper`; then all is put back.
+        const auto check = [&](const char* what, int ball, int to, int keeper) {
+            layout.Move(ball, to);
+            EXPECT_EQ(area.SmallestAfter(to, ball, keeper, layout.ball, layout.stamp),
+                      FullWalk(graph, keeper, layout))
+                << what << ", seed " << seed << ", ball " << ball << " to " << to;
+            layout.Move(to, ball);
+        };
         for (int ball : graph.puzzle().balls) {
             for (int d = 0; d < 4; ++d) {
                 const int offset = Offset(kDirections[static_cast<std::size_t>(d)]);
@@ -49,21 +57,13 @@ TEST(KeeperAreaTest, AreaAfterEveryPushAndPullMatchesAFullWalk) {
                 }
                 const int to = graph.StepTo(ball, d);
                 if (to >= 0 && !layout.IsBall(to) && graph.PushAllowed(stand, d)) {
-                    layout.Move(ball, to);
-                    EXPECT_EQ(area.SmallestAfter(to, ball, ball, layout.ball, layout.stamp),
-                              FullWalk(graph, ball, layout))
-                        << "push, seed " << seed << ", ball " << ball << ", direction " << d;
-                    layout.Move(to, ball);
+                    check("push", ball, to, ball);
                     ++pushes;
                 }
                 const int back = stand - offset;
                 if (back >= 0 && graph.IsFloor(back) && !layout.IsBall(back) &&
                     graph.StepTo(back, d) == stand) {
-                    layout.Move(ball, stand);
-                    EXPECT_EQ(area.SmallestAfter(stand, ball, back, layout.ball, layout.stamp),
-                              FullWalk(graph, back, layout))
-                        << "pull, seed " << seed << ", ball " << ball << ", direction " << d;
-                    layout.Move(stand, ball);
+                    check("pull", ball, stand, back);
                     ++pulls;
                 }
             }
