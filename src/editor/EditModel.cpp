@@ -168,7 +168,33 @@ bool EditModel::Grow(kernel::Direction side) {
         return false;
     }
     Resize(width, height, dx < 0 ? 1 : 0, dy < 0 ? 1 : 0);
+    MoveWallsOut(side);
     return true;
+}
+
+void EditModel::MoveWallsOut(kernel::Direction side) {
+    // The new edge line, the old edge line beside it and the line inside that, walked along the edge.
+    const std::int32_t dx = kernel::DeltaX(side);
+    const std::int32_t dy = kernel::DeltaY(side);
+    const kernel::CellPos edge{dx < 0 ? 1 : (dx > 0 ? board_.width : 1),
+                               dy < 0 ? 1 : (dy > 0 ? board_.height : 1)};
+    const std::int32_t length = dx != 0 ? board_.height : board_.width;
+    const kernel::CellPos along{dx != 0 ? 0 : 1, dx != 0 ? 1 : 0};
+    for (std::int32_t i = 0; i < length; ++i) {
+        const kernel::CellPos outer{edge.x + along.x * i, edge.y + along.y * i};
+        const kernel::CellPos old{outer.x - dx, outer.y - dy};
+        const kernel::CellPos inner{old.x - dx, old.y - dy};
+        if (!board_.InLevel(old) || board_.Code(old) != kernel::CellCode::Wall) {
+            continue;
+        }
+        board_.At(outer) = board_.At(old);
+        const bool roomBehind = board_.InLevel(inner) && board_.Code(inner) != kernel::CellCode::Wall &&
+                                board_.Code(inner) != kernel::CellCode::Outside;
+        if (roomBehind) {
+            board_.At(old) = kernel::Cell{};
+            board_.SetCode(old, kernel::CellCode::EmptyFloor);
+        }
+    }
 }
 
 bool EditModel::Shrink(kernel::Direction side) {

@@ -47,7 +47,9 @@ class EditModel {
     void BeginStroke() { stroke_ = Stroke::Open; }
     void EndStroke() { stroke_ = Stroke::None; }
 
-    // One row or column more (up to 40) or less (down to 1) on that side; new cells are outside.
+    // One row or column more (up to 40) or less (down to 1) on that side. Growing moves the walls of that
+    // side out by one, so a walled room grows with them: the new edge copies the old edge's walls and the
+    // old edge opens to floor where the room met it. Anything else on the new edge is outside.
     bool Grow(kernel::Direction side);
     bool Shrink(kernel::Direction side);
 
@@ -57,6 +59,7 @@ class EditModel {
     bool CanRedo() const { return !redo_.empty(); }
 
   private:
+    void MoveWallsOut(kernel::Direction side);
     struct Snapshot {
         kernel::Board board;
         kernel::CellPos cursor;
