@@ -187,7 +187,8 @@ std::vector<std::string> SetGateFailures(const std::vector<levels::LevelRows>& l
              std::to_string(count) + " levels share the hole layout " + shape);
     }
     for (std::size_t i = 0; i < levels.size(); ++i) {
-        for (std::size_t j = i + 1; j < levels.size(); ++j) {
+        // The lessons teach one move each in the smallest rooms: alike by design, and held to no gate.
+        for (std::size_t j = std::max(i + 1, lessons); j < levels.size(); ++j) {
             fail(NearCopies(levels[i], quality[i], levels[j], quality[j]),
                  "levels " + std::to_string(i + 1) + " and " + std::to_string(j + 1) + " are near copies");
         }
