@@ -24,6 +24,9 @@ struct SetRecipe {
     std::uint64_t seed = 0;
     std::size_t lessons = 0;  // the first slots' levels, kept first and in slot order
     std::vector<SlotRecipe> slots;
+    // Levels that pass the gates kept in the pool per place in the set, so the set maker has a choice
+    // that meets the set's own gates (medians, hole layouts, no near copies).
+    int poolFactor = 2;
 
     std::size_t LevelCount() const;
     // The seed of a slot's n-th try.

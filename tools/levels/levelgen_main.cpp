@@ -74,8 +74,8 @@ std::vector<Measured> MeasurePool(const SetRecipe& recipe, const std::vector<Poo
     return measured;
 }
 
-// Tries new seeds, slot by slot in turn, until every slot has twice as many levels that pass the gates as
-// the set takes from it, or the time is up. Every try goes to the pool at once.
+// Tries new seeds, slot by slot in turn, until every slot has the recipe's pool factor times as many levels
+// that pass the gates as the set takes from it, or the time is up. Every try goes to the pool at once.
 int Fill(const SetRecipe& recipe, const std::string& poolPath, double minutes) {
     const auto began = std::chrono::steady_clock::now();
     const std::vector<PoolEntry> pool = ReadPool(poolPath);
@@ -91,7 +91,8 @@ int Fill(const SetRecipe& recipe, const std::string& poolPath, double minutes) {
         passing[static_cast<std::size_t>(measured.entry.slot)] += measured.passes ? 1 : 0;
     }
     const auto wanted = [&](std::size_t slot) {
-        return slot < recipe.lessons ? recipe.slots[slot].count : 2 * recipe.slots[slot].count;
+        return slot < recipe.lessons ? recipe.slots[slot].count
+                                     : recipe.poolFactor * recipe.slots[slot].count;
     };
     for (bool progress = true; progress;) {
         progress = false;
@@ -173,9 +174,30 @@ int Survey(const SetRecipe& recipe, const std::string& poolPath) {
     return 0;
 }
 
-// Picks the set from the pool: for each slot the levels with the most hidden traps per ball that are no
-// near copy of a level already taken and keep the hole layouts and the barely pushed balls within the
-// set's limits; then the levels after the lessons go from the least effort to the most.
+int FewPushBalls(const LevelQuality& quality) {
+    return static_cast<int>(std::count_if(quality.use.pushesByBall.begin(), quality.use.pushesByBall.end(),
+                                          [](int pushes) { return pushes <= 2; }));
+}
+
+// Whether a level keeps the set's medians of dead floor and forgiveness where the gates want them.
+bool WithinSetMedians(const LevelQuality& quality) {
+    return quality.deadShare <= 0.30 && quality.solvable.Share() <= 0.80;
+}
+
+// Of two levels that may both join the set, `a` is taken before `b` (found earlier, so of no lower
+// quality) when it keeps the set's medians and `b` does not, or else when its hole layout is rarer in the
+// set so far.
+bool BetterPick(const LevelQuality& a, const LevelQuality& b, std::map<std::string, int>& shapes) {
+    if (WithinSetMedians(a) != WithinSetMedians(b)) {
+        return WithinSetMedians(a);
+    }
+    return shapes[a.holeShape] < shapes[b.holeShape];
+}
+
+// Picks the set from the pool: for each slot the levels with the most hidden traps per ball, among
+// those that keep the set's medians and of the hole layouts the set has used least, that are no near copy of
+// a level already taken and keep the hole layouts and the barely pushed balls within the set's limits; then
+// the levels after the lessons go from the least effort to the most.
 int Assemble(const SetRecipe& recipe, const std::string& poolPath, const std::string& levelsFolder,
              const std::string& solutionsFolder) {
     std::vector<Measured> measured = MeasurePool(recipe, ReadPool(poolPath));
@@ -199,32 +221,64 @@ int Assemble(const SetRecipe& recipe, const std::string& poolPath, const std::st
     for (std::size_t slot = 0; slot < recipe.slots.size(); ++slot) {
         const bool lesson = slot < recipe.lessons;
         int taken = 0;
-        for (const Measured& candidate : measured) {
-            if (taken == recipe.slots[slot].count) {
+        int nearCopies = 0;
+        int shapeFull = 0;
+        int fewPushes = 0;
+        // Each pick is the best level of the slot among those whose hole layout the set has used least so
+        // far: taking the best alone let the first slots use up the common layouts of the later ones.
+        while (taken < recipe.slots[slot].count) {
+            nearCopies = shapeFull = fewPushes = 0;
+            const Measured* pick = nullptr;
+            for (const Measured& candidate : measured) {
+                if (candidate.entry.slot != static_cast<int>(slot) || !candidate.passes ||
+                    std::find(chosen.begin(), chosen.end(), &candidate) != chosen.end()) {
+                    continue;
+                }
+                const LevelQuality& q = candidate.quality;
+                if (!lesson) {
+                    const bool copy = std::any_of(chosen.begin(), chosen.end(), [&](const Measured* other) {
+                        return NearCopies(candidate.entry.level, q, other->entry.level, other->quality);
+                    });
+                    if (copy) {
+                        ++nearCopies;
+                        continue;
+                    }
+                    if (shapes[q.holeShape] >= shapeLimit) {
+                        ++shapeFull;
+                        continue;
+                    }
+                    if (fewPushBalls + FewPushBalls(q) > 1) {
+                        ++fewPushes;
+                        continue;
+                    }
+                }
+                if (pick == nullptr || (!lesson && BetterPick(q, pick->quality, shapes))) {
+                    pick = &candidate;
+                }
+                if (lesson) {
+                    break;
+                }
+            }
+            if (pick == nullptr) {
                 break;
             }
-            if (candidate.entry.slot != static_cast<int>(slot) || !candidate.passes) {
-                continue;
-            }
-            const LevelQuality& q = candidate.quality;
-            const int few = static_cast<int>(std::count_if(
-                q.use.pushesByBall.begin(), q.use.pushesByBall.end(), [](int p) { return p <= 2; }));
-            const bool copy = std::any_of(chosen.begin(), chosen.end(), [&](const Measured* other) {
-                return NearCopies(candidate.entry.level, q, other->entry.level, other->quality);
-            });
-            if (!lesson && (copy || shapes[q.holeShape] >= shapeLimit || fewPushBalls + few > 1)) {
-                continue;
-            }
             if (!lesson) {
-                ++shapes[q.holeShape];
-                fewPushBalls += few;
+                ++shapes[pick->quality.holeShape];
+                fewPushBalls += FewPushBalls(pick->quality);
             }
-            chosen.push_back(&candidate);
+            chosen.push_back(pick);
             ++taken;
         }
         if (taken < recipe.slots[slot].count) {
-            std::fprintf(stderr, "%s: slot %zu has %d of the %d levels it needs\n", recipe.name.c_str(),
-                         slot + 1, taken, recipe.slots[slot].count);
+            std::fprintf(
+                stderr,
+                "%s: slot %zu has %d of the %d levels it needs (passing but left out: %d near copies, "
+                "%d of a hole layout already used enough, %d with a barely pushed ball)\n",
+                recipe.name.c_str(), slot + 1, taken, recipe.slots[slot].count, nearCopies, shapeFull,
+                fewPushes);
+            for (const auto& [shape, count] : shapes) {
+                std::fprintf(stderr, "    hole layout %s: %d\n", shape.c_str(), count);
+            }
             complete = false;
         }
     }
