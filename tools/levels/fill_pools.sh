@@ -4,6 +4,9 @@
 # its pool file, and the next run goes on from there.
 # Usage: fill_pools.sh <build folder> [minutes per slice] [sets...]
 set -uo pipefail
+# Started in a session of its own (setsid), the script is a scheduling group of its own too, which the
+# kernel weighs equally with the desktop's whatever the nice value: lower the group as well.
+echo 19 2>/dev/null >/proc/self/autogroup || true
 here="$(cd "$(dirname "$0")" && pwd)"
 build="$1"
 slice="${2:-20}"
