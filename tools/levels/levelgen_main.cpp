@@ -134,6 +134,11 @@ int Fill(const SetRecipe& recipe, const std::string& poolPath, double minutes) {
     return 0;
 }
 
+// Whether a level keeps the set's medians of dead floor and forgiveness where the gates want them.
+bool WithinSetMedians(const LevelQuality& quality) {
+    return quality.deadShare <= 0.30 && quality.solvable.Share() <= 0.80;
+}
+
 // Counts, slot by slot, the tries of a pool, the levels that pass, and every gate the others fail: where
 // a recipe wastes its time.
 int Survey(const SetRecipe& recipe, const std::string& poolPath) {
@@ -142,6 +147,7 @@ int Survey(const SetRecipe& recipe, const std::string& poolPath) {
         int tries = 0;
         int designed = 0;
         int passing = 0;
+        int withinMedians = 0;
         std::map<std::string, int> failures;
         for (const PoolEntry& entry : pool) {
             if (entry.slot != static_cast<int>(slot)) {
@@ -154,6 +160,7 @@ int Survey(const SetRecipe& recipe, const std::string& poolPath) {
             ++designed;
             const Measured measured = MeasureEntry(entry, slot < recipe.lessons);
             passing += measured.passes ? 1 : 0;
+            withinMedians += measured.passes && WithinSetMedians(measured.quality) ? 1 : 0;
             for (const std::string& failure : LevelGateFailures(measured.quality, slot < recipe.lessons)) {
                 // Numbers left out, so alike failures count together.
                 std::string kind;
@@ -165,8 +172,8 @@ int Survey(const SetRecipe& recipe, const std::string& poolPath) {
                 ++failures[kind];
             }
         }
-        std::printf("%s slot %zu: %d tries, %d designed, %d pass\n", recipe.name.c_str(), slot + 1, tries,
-                    designed, passing);
+        std::printf("%s slot %zu: %d tries, %d designed, %d pass (%d within the set's medians)\n",
+                    recipe.name.c_str(), slot + 1, tries, designed, passing, withinMedians);
         for (const auto& [kind, count] : failures) {
             std::printf("    %3d %s\n", count, kind.c_str());
         }
@@ -177,11 +184,6 @@ int Survey(const SetRecipe& recipe, const std::string& poolPath) {
 int FewPushBalls(const LevelQuality& quality) {
     return static_cast<int>(std::count_if(quality.use.pushesByBall.begin(), quality.use.pushesByBall.end(),
                                           [](int pushes) { return pushes <= 2; }));
-}
-
-// Whether a level keeps the set's medians of dead floor and forgiveness where the gates want them.
-bool WithinSetMedians(const LevelQuality& quality) {
-    return quality.deadShare <= 0.30 && quality.solvable.Share() <= 0.80;
 }
 
 // Of two levels that may both join the set, `a` is taken before `b` (found earlier, so of no lower
