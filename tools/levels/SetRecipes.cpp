@@ -65,10 +65,10 @@ SetRecipe FirstSet() {
               {12, 10, 3, 4, 30},
               {12, 10, 4, 5, 25},
               {13, 11, 4, 4, 25}},
-             {.minPushesPerBall = 5, .searchPositions = 800'000, .rooms = 8});
-    // Small rooms have much floor no ball can use: a wider choice keeps the set's median of dead floor
-    // down. Its tries take seconds.
-    set.poolFactor = 4;
+             {.minPushesPerBall = 5, .searchPositions = 800'000, .rooms = 8, .maxDeadShare = 0.30});
+    // Small rooms have much floor no ball can use: only rooms within the set's median of dead floor are
+    // searched, and a wider choice keeps the other medians. Its tries take seconds.
+    set.poolFactor = 8;
     return set;
 }
 
