@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <chrono>
 
+#include "generator/ReverseSearch.h"
+
 namespace bp::editor {
 
 FreshPuzzleSize FreshPuzzleSizeFor(std::int32_t levelReached, std::optional<std::int32_t> chosenBalls) {
@@ -32,7 +34,7 @@ std::optional<generator::DesignedLevel> DesignFreshPuzzle(const FreshPuzzleSize&
         recipe.rooms = 1;
         recipe.startsPerRoom = 2;
         recipe.searchPositions = 60'000;
-        recipe.perDepth = size.balls >= 5 ? recipe.searchPositions / 40 : 0;
+        recipe.perDepth = size.balls >= 5 ? generator::NarrowedPerDepth(recipe.searchPositions) : 0;
         recipe.solverStates = 400'000;
         recipe.solverSeconds = std::max(0.2, std::chrono::duration<double>(deadline - Clock::now()).count());
         recipe.cancel = cancel;

@@ -41,6 +41,11 @@ using StartScore = double (*)(const StartCandidate& candidate, int ballCount);
 // to `keep` starts, every ball out of the holes, ranked by `score`. With `perDepth` set, the search keeps
 // no more than that many positions per number of pulls: it reaches deeper within a small budget, but a
 // position's pulls are then only an upper bound of its fewest pushes, for the forward solver to prove.
+// The positions per number of pulls a narrowed search of `maxPositions` keeps: about forty pulls deep.
+inline std::size_t NarrowedPerDepth(std::size_t maxPositions) {
+    return maxPositions / 40;
+}
+
 BackwardSearchResult FindStarts(const PushGraph& graph, std::size_t maxPositions, std::size_t keep,
                                 StartScore score, Random& random, std::size_t perDepth = 0);
 

@@ -9,6 +9,7 @@
 #include "generator/HoleLayouts.h"
 #include "generator/LevelQuality.h"
 #include "generator/LineMetrics.h"
+#include "generator/ReverseSearch.h"
 #include "kernel/CellIndex.h"
 #include "kernel/Direction.h"
 #include "kernel/TextGrid.h"
@@ -113,7 +114,8 @@ std::optional<FilledRoom> FillRoom(const Room& room, const RoomFillRecipe& recip
         }
         const PushGraph graph(PuzzleOf(room, holes));
         const double deadShare = DeadFloorShare(graph);
-        const std::size_t perDepth = recipe.balls >= recipe.narrowFromBalls ? recipe.searchPositions / 40 : 0;
+        const std::size_t perDepth =
+            recipe.balls >= recipe.narrowFromBalls ? NarrowedPerDepth(recipe.searchPositions) : 0;
         BackwardSearchResult starts =
             FindStarts(graph, recipe.searchPositions, 6, ScoreStart, random, perDepth);
         for (StartCandidate& candidate : starts.candidates) {

@@ -49,7 +49,8 @@ TEST(ReverseSearchTest, NarrowedSearchReachesDeeperAndItsCountsAreUpperBounds) {
     Random fullRandom(7);
     const BackwardSearchResult full = FindStarts(graph, kBudget, 4, ByDepth, fullRandom);
     Random narrowRandom(7);
-    const BackwardSearchResult narrowed = FindStarts(graph, kBudget, 4, ByDepth, narrowRandom, kBudget / 40);
+    const BackwardSearchResult narrowed =
+        FindStarts(graph, kBudget, 4, ByDepth, narrowRandom, NarrowedPerDepth(kBudget));
     // Within this budget the full search stays among starts with balls next to their holes, which it
     // leaves out; the narrowed one gets past them.
     ASSERT_FALSE(narrowed.candidates.empty());
