@@ -18,6 +18,7 @@ ReplayResult ReplayLurd(const Puzzle& puzzle, const std::string& lurd, const Mov
     };
     int keeper = puzzle.keeper;
     std::vector<int> ballCells = puzzle.balls;
+    const int holeCount = puzzle.HoleCount();
     for (std::size_t i = 0; i < lurd.size(); ++i) {
         const char letter = lurd[i];
         const auto move = kernel::ParseMoveLetter(letter);
@@ -67,7 +68,7 @@ ReplayResult ReplayLurd(const Puzzle& puzzle, const std::string& lurd, const Mov
         if (onMove) {
             onMove(keeper, pushes ? keeper : -1, pushes ? keeper + Offset(d) : -1);
         }
-        result.solved = puzzle.IsSolved(ballCells);
+        result.solved = puzzle.IsSolved(ballCells, holeCount);
     }
     return result;
 }

@@ -10,11 +10,15 @@ int Puzzle::HoleCount() const {
 }
 
 bool Puzzle::IsSolved(const std::vector<int>& ballCells) const {
+    return IsSolved(ballCells, HoleCount());
+}
+
+bool Puzzle::IsSolved(const std::vector<int>& ballCells, int holeCount) const {
     int covered = 0;
     for (int cell : ballCells) {
         covered += hole[static_cast<std::size_t>(cell)];
     }
-    return covered == HoleCount();
+    return covered == holeCount;
 }
 
 }  // namespace bp::solver

@@ -28,6 +28,8 @@ struct Puzzle {
 
     int HoleCount() const;
     bool IsSolved(const std::vector<int>& ballCells) const;
+    // The same, for a caller that asks at every move and has counted the holes once.
+    bool IsSolved(const std::vector<int>& ballCells, int holeCount) const;
 };
 
 }  // namespace bp::solver
