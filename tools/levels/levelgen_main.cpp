@@ -3,6 +3,7 @@
 // solutions ("<level> <pushes> proven <LURD>" a line).
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -148,6 +149,7 @@ int Survey(const SetRecipe& recipe, const std::string& poolPath) {
         int designed = 0;
         int passing = 0;
         int withinMedians = 0;
+        std::string passingShares;  // dead floor / solvable positions of each passing level, in percent
         std::map<std::string, int> failures;
         for (const PoolEntry& entry : pool) {
             if (entry.slot != static_cast<int>(slot)) {
@@ -161,6 +163,10 @@ int Survey(const SetRecipe& recipe, const std::string& poolPath) {
             const Measured measured = MeasureEntry(entry, slot < recipe.lessons);
             passing += measured.passes ? 1 : 0;
             withinMedians += measured.passes && WithinSetMedians(measured.quality) ? 1 : 0;
+            if (measured.passes) {
+                passingShares += " " + std::to_string(std::lround(measured.quality.deadShare * 100)) + "/" +
+                                 std::to_string(std::lround(measured.quality.solvable.Share() * 100));
+            }
             for (const std::string& failure : LevelGateFailures(measured.quality, slot < recipe.lessons)) {
                 // Numbers left out, so alike failures count together.
                 std::string kind;
@@ -174,6 +180,9 @@ int Survey(const SetRecipe& recipe, const std::string& poolPath) {
         }
         std::printf("%s slot %zu: %d tries, %d designed, %d pass (%d within the set's medians)\n",
                     recipe.name.c_str(), slot + 1, tries, designed, passing, withinMedians);
+        if (!passingShares.empty()) {
+            std::printf("    passing, dead floor %% / solvable %%:%s\n", passingShares.c_str());
+        }
         for (const auto& [kind, count] : failures) {
             std::printf("    %3d %s\n", count, kind.c_str());
         }
