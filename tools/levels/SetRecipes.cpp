@@ -58,14 +58,14 @@ SetRecipe FirstSet() {
               .rooms = 8,
               .maxDeadShare = 0.5,
               .minRatio = 1.0});
-    AddSlots(set,
-             {{9, 8, 2, 3, 30},
-              {10, 9, 3, 5, 30},
-              {11, 9, 3, 5, 30},
-              {12, 10, 3, 4, 30},
-              {12, 10, 4, 5, 25},
-              {13, 11, 4, 4, 25}},
-             {.minPushesPerBall = 5, .searchPositions = 800'000, .rooms = 8, .maxDeadShare = 0.30});
+    const Budget climb{.minPushesPerBall = 5, .searchPositions = 800'000, .rooms = 8, .maxDeadShare = 0.30};
+    AddSlots(set, {{9, 8, 2, 3, 30}, {10, 9, 3, 5, 30}}, climb);
+    // Three holes make only four shapes, and holes drawn at random mostly stand apart: the later
+    // three-ball rooms gather theirs, so that no shape fills more than a fifth of the set.
+    Budget gathered = climb;
+    gathered.layout = HoleLayout::Cluster;
+    AddSlots(set, {{11, 9, 3, 5, 30}, {12, 10, 3, 4, 30}}, gathered);
+    AddSlots(set, {{12, 10, 4, 5, 25}, {13, 11, 4, 4, 25}}, climb);
     // Small rooms have much floor no ball can use: only rooms within the set's median of dead floor are
     // searched, and a wider choice keeps the other medians. Its tries take seconds.
     set.poolFactor = 8;
