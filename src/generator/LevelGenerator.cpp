@@ -144,10 +144,15 @@ std::optional<DesignedLevel> DesignLevel(const LevelRecipe& recipe, std::uint64_
     std::stable_sort(found.begin(), found.end(), [&](const Candidate& a, const Candidate& b) {
         return meetsRatio(a) != meetsRatio(b) ? meetsRatio(a) : a.score > b.score;
     });
-    std::optional<DesignedLevel> fallback;
+    std::optional<DesignedLevel> fallback;  // the first proven start, when none passes
+    std::optional<DesignedLevel> passing;   // the first passing start, when none keeps the medians
+    int triesLeft = recipe.medianTries;
     for (const Candidate& candidate : found) {
         if (Cancelled(recipe)) {
             return std::nullopt;
+        }
+        if (passing && triesLeft-- <= 0) {
+            break;
         }
         std::optional<DesignedLevel> designed = Prove(candidate, recipe);
         if (!designed) {
@@ -157,16 +162,22 @@ std::optional<DesignedLevel> DesignLevel(const LevelRecipe& recipe, std::uint64_
         if (std::optional<levels::LevelRows> cut = TrimToLine(designed->level, designed->solution)) {
             designed->level = std::move(*cut);
         }
-        if (!recipe.applyGates ||
-            LevelGateFailures(MeasureLevel(designed->level, designed->solution, recipe.gateLimits), false)
-                .empty()) {
+        if (!recipe.applyGates) {
             return designed;
         }
-        if (!fallback) {
+        const LevelQuality quality = MeasureLevel(designed->level, designed->solution, recipe.gateLimits);
+        if (LevelGateFailures(quality, false).empty()) {
+            if (recipe.medianTries == 0 || WithinSetMedians(quality)) {
+                return designed;
+            }
+            if (!passing) {
+                passing = std::move(designed);
+            }
+        } else if (!fallback) {
             fallback = std::move(designed);
         }
     }
-    return fallback;
+    return passing ? passing : fallback;
 }
 
 }  // namespace bp::generator

@@ -31,6 +31,10 @@ struct LevelRecipe {
     // Starts are held to the quality gates and the first that passes is kept (the best proven one when
     // none does). Lessons are not: they only teach the moves.
     bool applyGates = true;
+    // A set needs half its levels within its medians of dead floor and forgiveness. A passing start
+    // that misses them is held back while up to this many more starts are proven (0: the first passing
+    // start is kept).
+    int medianTries = 0;
     std::size_t searchPositions = 1'000'000;  // budget of each backward search
     // Positions kept per number of pulls (0: all). A player waiting for many balls gets a narrowed search
     // that reaches deep starts quickly; the shipped sets keep the full one.

@@ -155,6 +155,10 @@ double RankCorrelation(const std::vector<double>& values) {
     return spreadB == 0 ? 1.0 : covariance / std::sqrt(spreadA * spreadB);
 }
 
+bool WithinSetMedians(const LevelQuality& quality) {
+    return quality.deadShare <= kMaxMedianDead && quality.solvable.Share() <= kMaxMedianSolvableShare;
+}
+
 std::vector<std::string> SetGateFailures(const std::vector<levels::LevelRows>& levels,
                                          const std::vector<LevelQuality>& quality, std::size_t lessons) {
     std::vector<std::string> failed;

@@ -63,6 +63,10 @@ LevelQuality MeasureLevel(const levels::LevelRows& level, const std::string& lur
 // set) pass every gate.
 std::vector<std::string> LevelGateFailures(const LevelQuality& quality, bool lesson);
 
+// Whether a level keeps the set's medians of dead floor and forgiveness where the set gates want them:
+// a set needs at least half its levels within each.
+bool WithinSetMedians(const LevelQuality& quality);
+
 // The gates a whole set fails: medians, balls pushed twice or less, hole shapes, near copies and the
 // order by difficulty. `lessons` levels at the start are left out of the medians and the order.
 std::vector<std::string> SetGateFailures(const std::vector<levels::LevelRows>& levels,

@@ -135,11 +135,6 @@ int Fill(const SetRecipe& recipe, const std::string& poolPath, double minutes) {
     return 0;
 }
 
-// Whether a level keeps the set's medians of dead floor and forgiveness where the gates want them.
-bool WithinSetMedians(const LevelQuality& quality) {
-    return quality.deadShare <= 0.30 && quality.solvable.Share() <= 0.80;
-}
-
 // Counts, slot by slot, the tries of a pool, the levels that pass, and every gate the others fail: where
 // a recipe wastes its time.
 int Survey(const SetRecipe& recipe, const std::string& poolPath) {
