@@ -26,6 +26,7 @@ struct Budget {
     std::size_t solverStates = 3'000'000;
     double minRatio = 1.3;
     std::optional<HoleLayout> layout{};
+    int medianTries = 0;
 };
 
 void AddSlots(SetRecipe& set, std::initializer_list<Slot> slots, const Budget& budget) {
@@ -43,6 +44,7 @@ void AddSlots(SetRecipe& set, std::initializer_list<Slot> slots, const Budget& b
         recipe.maxDeadShare = budget.maxDeadShare;
         recipe.solverStates = budget.solverStates;
         recipe.minRatio = budget.minRatio;
+        recipe.medianTries = budget.medianTries;
         set.slots.push_back({recipe, slot.count});
     }
 }
@@ -75,40 +77,60 @@ SetRecipe FirstSet() {
 SetRecipe Cellars() {
     // Small dense rooms with many balls, for 24-pixel tiles.
     SetRecipe set{"Cellars", "Cellars", kAuthor, 2202, 0, {}};
-    AddSlots(
-        set,
-        {{11, 9, 5, 6, 20}, {12, 10, 5, 6, 20}, {13, 10, 6, 6, 20}, {14, 11, 6, 6, 20}, {15, 12, 6, 6, 20}},
-        {.minPushesPerBall = 4, .searchPositions = 1'500'000, .rooms = 6});
+    const Budget budget{.minPushesPerBall = 4, .searchPositions = 1'500'000, .rooms = 6};
+    AddSlots(set, {{11, 9, 5, 6, 20}, {12, 10, 5, 6, 20}}, budget);
+    // The five-ball rooms left most passing levels above the set's median of dead floor: the
+    // six-ball rooms are held to it, and keep trying a little for a level within the medians.
+    Budget withinMedians = budget;
+    withinMedians.maxDeadShare = 0.30;
+    withinMedians.medianTries = 2;
+    AddSlots(set, {{13, 10, 6, 6, 20}, {14, 11, 6, 6, 20}, {15, 12, 6, 6, 20}}, withinMedians);
     return set;
 }
 
 SetRecipe Galleries() {
     // Large halls for 21- and 18-pixel tiles with four balls. Five balls in halls this large gave no level
-    // in hours: the solver's proofs and the forgiveness count ran out of their budgets.
+    // in hours: the solver's proofs and the forgiveness count ran out of their budgets. No passing hall
+    // kept the set's medians of dead floor and forgiveness: they are held to the one and try for both.
     SetRecipe set{"Galleries", "Galleries", kAuthor, 3303, 0, {}};
     AddSlots(
         set,
         {{20, 11, 4, 6, 20}, {22, 12, 4, 6, 20}, {24, 12, 4, 6, 20}, {26, 12, 4, 6, 20}, {28, 13, 4, 6, 20}},
-        {.minPushesPerBall = 6, .searchPositions = 800'000, .rooms = 4, .solverStates = 1'500'000});
+        {.minPushesPerBall = 6,
+         .searchPositions = 800'000,
+         .rooms = 4,
+         .maxDeadShare = 0.30,
+         .solverStates = 1'500'000,
+         .medianTries = 2});
     return set;
 }
 
 SetRecipe Storerooms() {
     // Every level keeps its holes in a store room at the far end, filled from the back.
     SetRecipe set{"Storerooms", "Storerooms", kAuthor, 4404, 0, {}};
-    AddSlots(
-        set,
-        {{13, 10, 4, 6, 25}, {15, 11, 4, 6, 25}, {16, 12, 5, 6, 25}, {18, 12, 5, 6, 25}, {20, 13, 5, 6, 25}},
-        {.minPushesPerBall = 6, .searchPositions = 1'000'000, .rooms = 6, .layout = HoleLayout::StoreRoom});
+    const Budget budget{
+        .minPushesPerBall = 6, .searchPositions = 1'000'000, .rooms = 6, .layout = HoleLayout::StoreRoom};
+    AddSlots(set, {{13, 10, 4, 6, 25}, {15, 11, 4, 6, 25}, {16, 12, 5, 6, 25}}, budget);
+    // Few passing levels kept the set's medians: the largest rooms are held to its dead floor and keep
+    // trying a little for a level within both.
+    Budget withinMedians = budget;
+    withinMedians.maxDeadShare = 0.30;
+    withinMedians.medianTries = 2;
+    AddSlots(set, {{18, 12, 5, 6, 25}, {20, 13, 5, 6, 25}}, withinMedians);
     return set;
 }
 
 SetRecipe Corridors() {
-    // Few open pieces: long winding corridors where the balls must pass each other.
+    // Few open pieces: long winding corridors where the balls must pass each other. Corridors leave much
+    // dead floor and forgive much: they are held to the set's median of dead floor and try for both.
     SetRecipe set{"Corridors", "Corridors", kAuthor, 5505, 0, {}};
     AddSlots(set,
              {{14, 10, 3, 6, 5}, {16, 11, 3, 6, 5}, {18, 12, 4, 6, 5}, {20, 12, 4, 6, 5}, {22, 13, 4, 6, 5}},
-             {.minPushesPerBall = 6, .searchPositions = 1'000'000, .rooms = 6});
+             {.minPushesPerBall = 6,
+              .searchPositions = 1'000'000,
+              .rooms = 6,
+              .maxDeadShare = 0.30,
+              .medianTries = 2});
     return set;
 }
 
