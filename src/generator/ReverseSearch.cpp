@@ -35,10 +35,7 @@ class PullSearch {
             }
             state[0] =
                 static_cast<std::uint16_t>(FloodKeeper(graph_, cell, ball_, ballStamp_, area_, seen, queue_));
-            if (table_.Insert(state.data()).second) {
-                depth_.push_back(0);
-                parent_.push_back(static_cast<std::uint32_t>(parent_.size()));
-            }
+            Keep(state.data(), static_cast<std::uint32_t>(parent_.size()), 0);
         }
     }
 
@@ -69,9 +66,11 @@ class PullSearch {
     // direction d from stand - d, which must be a move the game allows.
     void Expand(std::uint32_t id) {
         const std::vector<std::uint16_t> state(table_.At(id), table_.At(id) + ballCount_ + 1);
+        const std::size_t depth = depth_[id] + 1u;
         LoadBalls(state.data());
         keeperArea_.Walk(state[0], ball_, ballStamp_);
         std::vector<std::uint16_t> next(ballCount_ + 1);
+        children_.clear();
         for (std::size_t i = 1; i <= ballCount_; ++i) {
             const int ballCell = state[i];
             for (int d = 0; d < 4; ++d) {
@@ -83,9 +82,6 @@ class PullSearch {
                     graph_.StepTo(stand, d) != ballCell || !graph_.PushAllowed(back, d)) {
                     continue;
                 }
-                if (DepthFull(depth_[id] + 1)) {
-                    return;
-                }
                 std::copy(state.begin(), state.end(), next.begin());
                 next[i] = static_cast<std::uint16_t>(stand);
                 std::sort(next.begin() + 1, next.end());
@@ -93,13 +89,46 @@ class PullSearch {
                 next[0] = static_cast<std::uint16_t>(
                     keeperArea_.SmallestAfter(stand, ballCell, back, ball_, ballStamp_));
                 MoveBall(stand, ballCell);
-                if (table_.Insert(next.data()).second) {
-                    depth_.push_back(static_cast<std::uint16_t>(depth_[id] + 1));
-                    parent_.push_back(id);
-                    CountAtDepth(depth_.back());
+                if (perDepth_ == 0) {
+                    Keep(next.data(), id, depth);
+                } else {
+                    children_.push_back({graph_.PushesToHole(ballCell), childStates_.size()});
+                    childStates_.insert(childStates_.end(), next.begin(), next.end());
                 }
             }
         }
+        if (perDepth_ != 0) {
+            KeepShare(id, depth);
+        }
+    }
+
+    // A narrowed search keeps children of every parent, not only of the first few expanded, and pulls
+    // first the balls still nearest the holes: otherwise a few lines of descent fill every later depth
+    // and most balls never leave their holes.
+    void KeepShare(std::uint32_t id, std::size_t depth) {
+        const std::size_t parents = std::max<std::size_t>(1, atDepth_[depth - 1]);
+        const std::size_t share = std::max<std::size_t>(1, (perDepth_ + parents - 1) / parents);
+        std::stable_sort(children_.begin(), children_.end(),
+                         [](const Child& a, const Child& b) { return a.fromHole < b.fromHole; });
+        std::size_t kept = 0;
+        for (const Child& child : children_) {
+            if (kept == share || DepthFull(depth)) {
+                break;
+            }
+            kept += Keep(childStates_.data() + child.at, id, depth) ? 1 : 0;
+        }
+        childStates_.clear();
+    }
+
+    // Whether the position is new.
+    bool Keep(const std::uint16_t* position, std::uint32_t parent, std::size_t depth) {
+        if (!table_.Insert(position).second) {
+            return false;
+        }
+        depth_.push_back(static_cast<std::uint16_t>(depth));
+        parent_.push_back(parent);
+        CountAtDepth(depth);
+        return true;
     }
 
     bool DepthFull(std::size_t depth) const {
@@ -130,6 +159,13 @@ class PullSearch {
     std::uint32_t areaStamp_ = 0;
     std::vector<int> queue_;
     KeeperArea keeperArea_;
+    // The children of the position being expanded, when narrowed.
+    struct Child {
+        int fromHole;    // pushes the pulled ball stood from a hole before the pull
+        std::size_t at;  // where its position starts in childStates_
+    };
+    std::vector<Child> children_;
+    std::vector<std::uint16_t> childStates_;
 };
 
 // The keeper's start cell: a cell of the area, drawn at random, that is not a

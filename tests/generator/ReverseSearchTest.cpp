@@ -65,5 +65,26 @@ TEST(ReverseSearchTest, NarrowedSearchReachesDeeperAndItsCountsAreUpperBounds) {
     }
 }
 
+// Eight holes in a 12 x 12 room: a narrowed search that kept the first children of the first parents
+// pulled the same few balls deeper and deeper and never had all eight off their holes.
+TEST(ReverseSearchTest, NarrowedSearchGetsEveryBallOfManyOffItsHole) {
+    const levels::LevelRows room{
+        12,
+        12,
+        {"############", "#@   #     #", "# .  #  .  #", "#  .    .  #", "##.## ##  ##", "#         #",
+         "#  .  #  . #", "#     #    #", "## ## ## ###", "#       .  #", "#     #    #", "############"}};
+    const PushGraph graph(PuzzleFromLevel(room));
+    constexpr std::size_t kBudget = 60'000;
+    Random random(3);
+    const BackwardSearchResult narrowed =
+        FindStarts(graph, kBudget, 4, ByDepth, random, NarrowedPerDepth(kBudget));
+    ASSERT_FALSE(narrowed.candidates.empty());
+    for (const StartCandidate& candidate : narrowed.candidates) {
+        EXPECT_EQ(candidate.balls.size(), 8U);
+        EXPECT_TRUE(std::none_of(candidate.balls.begin(), candidate.balls.end(),
+                                 [&](int cell) { return graph.IsHole(cell); }));
+    }
+}
+
 }  // namespace
 }  // namespace bp::generator
