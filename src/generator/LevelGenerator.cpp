@@ -165,9 +165,10 @@ std::optional<DesignedLevel> DesignLevel(const LevelRecipe& recipe, std::uint64_
         if (!recipe.applyGates) {
             return designed;
         }
-        const LevelQuality quality = MeasureLevel(designed->level, designed->solution, recipe.gateLimits);
-        if (LevelGateFailures(quality, false).empty()) {
-            if (recipe.medianTries == 0 || WithinSetMedians(quality)) {
+        const std::optional<LevelQuality> quality =
+            MeasurePassing(designed->level, designed->solution, recipe.gateLimits);
+        if (quality) {
+            if (recipe.medianTries == 0 || WithinSetMedians(*quality)) {
                 return designed;
             }
             if (!passing) {

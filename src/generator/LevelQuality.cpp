@@ -47,13 +47,22 @@ std::string Percent(double share) {
 
 }  // namespace
 
-LevelQuality MeasureLevel(const levels::LevelRows& level, const std::string& lurd,
-                          const QualityLimits& limits) {
+namespace {
+
+// Measures in stages, the cheap ones first; the measures of a stage not taken yet keep values that pass
+// every gate. With `stopAtFailure`, the stages after the first that fails a gate are left out and false
+// is returned.
+bool MeasureInStages(const levels::LevelRows& level, const std::string& lurd, const QualityLimits& limits,
+                     bool stopAtFailure, LevelQuality& q) {
     const Puzzle puzzle = PuzzleFromLevel(level);
     const PushGraph graph(puzzle);
-    PositionSpace space(graph);
     const Position start{puzzle.balls, puzzle.keeper};
-    LevelQuality q;
+    q = {};
+    q.serial = SerialAnswer::NotSerial;
+    q.traps.traps = kMinTraps;
+    q.solvable = {1, 0, true};
+    const auto failed = [&] { return stopAtFailure && !LevelGateFailures(q, false).empty(); };
+
     q.balls = static_cast<int>(puzzle.balls.size());
     const ReplayResult replay = ReplayLurd(puzzle, lurd);
     q.pushes = replay.pushes;
@@ -61,11 +70,6 @@ LevelQuality MeasureLevel(const levels::LevelRows& level, const std::string& lur
     MatchingBound bound(graph);
     q.bound = bound.Of(puzzle.balls.data(), q.balls);
     q.depth = static_cast<double>(q.pushes) / std::max(1, q.bound);
-    q.serial = CheckSerial(graph, start, q.pushes, limits.serialNodes);
-    q.traps = CountHiddenTraps(space, start, lurd, limits.trapSolverStates);
-    std::vector<double> perBall(q.traps.trapsByBall.begin(), q.traps.trapsByBall.end());
-    q.medianTrapsPerBall = Median(perBall);
-    q.solvable = CountSolvableShare(space, start, limits.reachablePositions);
     q.use = MeasureLineUse(puzzle, lurd);
     q.fewestBallPushes = q.use.pushesByBall.empty()
                              ? 0
@@ -75,12 +79,48 @@ LevelQuality MeasureLevel(const levels::LevelRows& level, const std::string& lur
     q.deadShare = DeadFloorShare(graph);
     q.strayPillars = StrayPillars(level, q.use);
     q.holeShape = HoleShape(puzzle);
+    if (failed()) {
+        return false;
+    }
+    q.serial = CheckSerial(graph, start, q.pushes, limits.serialNodes);
+    if (failed()) {
+        return false;
+    }
+    PositionSpace space(graph);
+    q.traps = CountHiddenTraps(space, start, lurd, limits.trapSolverStates);
+    std::vector<double> perBall(q.traps.trapsByBall.begin(), q.traps.trapsByBall.end());
+    q.medianTrapsPerBall = Median(perBall);
+    if (failed()) {
+        return false;
+    }
+    q.solvable = CountSolvableShare(space, start, limits.reachablePositions);
+    if (failed()) {
+        return false;
+    }
     SolverLimits effort;
     effort.fewestMoves = false;
     effort.maxStates = limits.effortStates;
     effort.seconds = 600;
     const SolveResult solved = Solve(puzzle, effort);
     q.effort = solved.found && solved.pushOptimal ? solved.statesSeen : limits.effortStates;
+    return !failed();
+}
+
+}  // namespace
+
+LevelQuality MeasureLevel(const levels::LevelRows& level, const std::string& lurd,
+                          const QualityLimits& limits) {
+    LevelQuality q;
+    MeasureInStages(level, lurd, limits, false, q);
+    return q;
+}
+
+std::optional<LevelQuality> MeasurePassing(const levels::LevelRows& level, const std::string& lurd,
+                                           const QualityLimits& limits) {
+    LevelQuality q;
+    if (!MeasureInStages(level, lurd, limits, true, q)) {
+        return std::nullopt;
+    }
     return q;
 }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,12 @@ struct LevelQuality {
 // `lurd` must solve the level with its fewest pushes.
 LevelQuality MeasureLevel(const levels::LevelRows& level, const std::string& lurd,
                           const QualityLimits& limits);
+
+// The measures of a level that passes every gate; nothing, sooner, for one that fails: the cheap measures
+// are taken first and the costly ones only while no gate has failed. For a generator that only asks
+// whether a level passes.
+std::optional<LevelQuality> MeasurePassing(const levels::LevelRows& level, const std::string& lurd,
+                                           const QualityLimits& limits);
 
 // The gates one level fails, each named; none for a good level. Lessons (the first levels of the first
 // set) pass every gate.

@@ -156,8 +156,7 @@ std::optional<FilledRoom> FillRoom(const Room& room, const RoomFillRecipe& recip
             break;
         }
         filled.gatesPassed =
-            LevelGateFailures(MeasureLevel(designed->level, designed->solution, QuickQualityLimits()), false)
-                .empty();
+            MeasurePassing(designed->level, designed->solution, QuickQualityLimits()).has_value();
         if (filled.gatesPassed) {
             return filled;
         }

@@ -1,11 +1,14 @@
 // The quality measures behind the level gates, each on a room small enough to count by hand.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "generator/LevelPuzzle.h"
 #include "generator/LevelQuality.h"
+#include "levels/LevelReader.h"
 
 namespace {
 
@@ -117,6 +120,46 @@ TEST(RoomFeaturesTest, KeeperWedgedAndLikeness) {
     const Puzzle room = PuzzleFromLevel(Level(kTwoLanes));
     EXPECT_DOUBLE_EQ(RoomLikeness(room, room), 1.0);
     EXPECT_LT(RoomLikeness(room, PuzzleFromLevel(Level({"#########", "#@$    .#", "#########"}))), 0.7);
+}
+
+// A two-ball room that passes every gate.
+const std::vector<std::string> kPassingRoom{
+    "    #####", "    #   #", "#####  @#", "#. ##   #", "#    $###", "#  $# #  ", "#    .#  ", "#######  ",
+};
+constexpr const char* kPassingLine = "lldDlllddrUdrrUUUruulDDDDulLLdlU";
+
+// Two balls that pass the cheap gates, but no push on offer is a trap and nearly every position can
+// still be solved.
+const std::vector<std::string> kForgivingRoom{
+    "  ####   ", "  #  #   ", "  #  ####", "### $   #", "#  $##  #", "#    @  #", "#  ..   #", "#########",
+};
+
+// The generator asks only whether a level passes, and stops measuring at the first gate it fails; its
+// answer, and the measures of a level that passes, must be the full measure's.
+TEST(LevelQualityTest, MeasuringUntilAGateFailsAgreesWithTheFullMeasure) {
+    const std::vector<std::pair<levels::LevelRows, std::string>> cases{
+        {Level(kPassingRoom), kPassingLine},
+        {Level(kTwoLanes), "RRlldRR"},
+        {Level(kForgivingRoom), "llUURuulDDDDldRurrruuLLulDDD"},
+    };
+    bool passed = false;
+    bool failed = false;
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const auto& [level, lurd] = cases[i];
+        const LevelQuality full = MeasureLevel(level, lurd, QuickQualityLimits());
+        const bool passes = LevelGateFailures(full, false).empty();
+        const std::optional<LevelQuality> quick = MeasurePassing(level, lurd, QuickQualityLimits());
+        EXPECT_EQ(quick.has_value(), passes) << "case " << i;
+        if (quick) {
+            EXPECT_EQ(quick->traps.traps, full.traps.traps) << "case " << i;
+            EXPECT_EQ(quick->solvable.solvable, full.solvable.solvable) << "case " << i;
+            EXPECT_EQ(quick->effort, full.effort) << "case " << i;
+        }
+        (passes ? passed : failed) = true;
+    }
+    // The cases show both answers.
+    EXPECT_TRUE(passed);
+    EXPECT_TRUE(failed);
 }
 
 TEST(RankCorrelationTest, OrderedReversedAndTied) {
