@@ -17,9 +17,9 @@ struct FreshPuzzleSize {
     std::int32_t balls = 2;
 };
 
-// More balls cannot be placed and proven within the wait: the backward search that finds the starts
-// grows with every ball.
-inline constexpr std::int32_t kMostFreshBalls = 5;
+// More balls cannot be placed and proven within the wait: eight balls in a 12 x 10 room left one try in
+// four with nothing after the wait and some waits past seven seconds.
+inline constexpr std::int32_t kMostFreshBalls = 7;
 
 // Two balls at the start of a set and one more every six levels; a count chosen in the editor wins. Up
 // to kMostFreshBalls either way. The room grows with the balls, up to 12 x 10.

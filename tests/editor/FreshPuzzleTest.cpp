@@ -18,8 +18,8 @@ TEST(FreshPuzzleTest, SizeFollowsProgressOrTheChosenBalls) {
     const Case cases[] = {
         {1, std::nullopt, 9, 7, 2},
         {7, std::nullopt, 10, 8, 3},
-        {30, std::nullopt, 12, 9, 5},
-        {1, 8, 12, 9, 5},
+        {30, std::nullopt, 12, 9, 6},
+        {1, 8, 12, 10, 7},
         {30, 2, 9, 7, 2},
         {1, 1, 9, 7, 2},
     };
