@@ -79,12 +79,13 @@ SetRecipe Cellars() {
     SetRecipe set{"Cellars", "Cellars", kAuthor, 2202, 0, {}};
     const Budget budget{.minPushesPerBall = 4, .searchPositions = 1'500'000, .rooms = 6};
     AddSlots(set, {{11, 9, 5, 6, 20}, {12, 10, 5, 6, 20}}, budget);
-    // The five-ball rooms left most passing levels above the set's median of dead floor: the
-    // six-ball rooms are held to it, and keep trying a little for a level within the medians.
+    // The first rooms left most passing levels above the set's median of dead floor: the larger ones
+    // are held to it, and keep trying a little for a level within the medians. Six balls there passed
+    // once in twenty tries; five pass in most.
     Budget withinMedians = budget;
     withinMedians.maxDeadShare = 0.30;
     withinMedians.medianTries = 2;
-    AddSlots(set, {{13, 10, 6, 6, 20}, {14, 11, 6, 6, 20}, {15, 12, 6, 6, 20}}, withinMedians);
+    AddSlots(set, {{13, 10, 5, 6, 20}, {13, 11, 5, 6, 20}, {14, 11, 5, 6, 20}}, withinMedians);
     return set;
 }
 
@@ -92,10 +93,11 @@ SetRecipe Galleries() {
     // Large halls for 21- and 18-pixel tiles with four balls. Five balls in halls this large gave no level
     // in hours: the solver's proofs and the forgiveness count ran out of their budgets. No passing hall
     // kept the set's medians of dead floor and forgiveness: they are held to the one and try for both.
+    // Few open pieces: in open halls the balls go straight to their holes, too shallow for the depth gate.
     SetRecipe set{"Galleries", "Galleries", kAuthor, 3303, 0, {}};
     AddSlots(
         set,
-        {{20, 11, 4, 6, 20}, {22, 12, 4, 6, 20}, {24, 12, 4, 6, 20}, {26, 12, 4, 6, 20}, {28, 13, 4, 6, 20}},
+        {{20, 11, 4, 6, 10}, {22, 12, 4, 6, 10}, {24, 12, 4, 6, 10}, {26, 12, 4, 6, 10}, {28, 13, 4, 6, 10}},
         {.minPushesPerBall = 6,
          .searchPositions = 800'000,
          .rooms = 4,
