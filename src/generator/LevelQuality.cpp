@@ -199,12 +199,21 @@ bool WithinSetMedians(const LevelQuality& quality) {
     return quality.deadShare <= kMaxMedianDead && quality.solvable.Share() <= kMaxMedianSolvableShare;
 }
 
-std::vector<std::string> SetGateFailures(const std::vector<levels::LevelRows>& levels,
-                                         const std::vector<LevelQuality>& quality, std::size_t lessons) {
-    std::vector<std::string> failed;
-    std::vector<double> traps, solvable, touched, dead, effort;
-    int fewPushBalls = 0;
+namespace {
+
+std::map<std::string, int> HoleShapeCounts(const std::vector<LevelQuality>& quality, std::size_t lessons) {
     std::map<std::string, int> shapes;
+    for (std::size_t i = lessons; i < quality.size(); ++i) {
+        ++shapes[quality[i].holeShape];
+    }
+    return shapes;
+}
+
+}  // namespace
+
+SetMeasures MeasureSet(const std::vector<LevelQuality>& quality, std::size_t lessons) {
+    std::vector<double> traps, solvable, touched, dead, effort;
+    SetMeasures set;
     for (std::size_t i = lessons; i < quality.size(); ++i) {
         const LevelQuality& q = quality[i];
         traps.push_back(q.medianTrapsPerBall);
@@ -212,23 +221,40 @@ std::vector<std::string> SetGateFailures(const std::vector<levels::LevelRows>& l
         touched.push_back(q.use.touchedShare);
         dead.push_back(q.deadShare);
         effort.push_back(static_cast<double>(q.effort));
-        fewPushBalls += static_cast<int>(std::count_if(q.use.pushesByBall.begin(), q.use.pushesByBall.end(),
-                                                       [](int p) { return p <= kFewPushes; }));
-        ++shapes[q.holeShape];
+        set.fewPushBalls += static_cast<int>(std::count_if(
+            q.use.pushesByBall.begin(), q.use.pushesByBall.end(), [](int p) { return p <= kFewPushes; }));
     }
+    set.medianTrapsPerBall = Median(traps);
+    set.medianSolvable = Median(solvable);
+    set.medianTouched = Median(touched);
+    set.medianDead = Median(dead);
+    for (const auto& [shape, count] : HoleShapeCounts(quality, lessons)) {
+        if (count > set.commonestShapeLevels) {
+            set.commonestShape = shape;
+            set.commonestShapeLevels = count;
+        }
+    }
+    set.rankCorrelation = RankCorrelation(effort);
+    return set;
+}
+
+std::vector<std::string> SetGateFailures(const std::vector<levels::LevelRows>& levels,
+                                         const std::vector<LevelQuality>& quality, std::size_t lessons) {
+    std::vector<std::string> failed;
     const auto fail = [&](bool bad, const std::string& what) {
         if (bad) {
             failed.push_back(what);
         }
     };
-    fail(Median(traps) < kMinMedianTrapsPerBall, "median hidden traps per ball below 2");
-    fail(Median(solvable) > kMaxMedianSolvableShare, "median solvable share " + Percent(Median(solvable)));
-    fail(Median(touched) < kMinMedianTouched, "median floor used " + Percent(Median(touched)));
-    fail(Median(dead) > kMaxMedianDead, "median dead floor " + Percent(Median(dead)));
-    fail(fewPushBalls > 1, std::to_string(fewPushBalls) + " balls pushed two times or fewer");
-    for (const auto& [shape, count] : shapes) {
-        fail(count > kMaxShapeShare * static_cast<double>(effort.size()),
-             std::to_string(count) + " levels share the hole layout " + shape);
+    const SetMeasures set = MeasureSet(quality, lessons);
+    const double rated = static_cast<double>(quality.size() - std::min(lessons, quality.size()));
+    fail(set.medianTrapsPerBall < kMinMedianTrapsPerBall, "median hidden traps per ball below 2");
+    fail(set.medianSolvable > kMaxMedianSolvableShare, "median solvable share " + Percent(set.medianSolvable));
+    fail(set.medianTouched < kMinMedianTouched, "median floor used " + Percent(set.medianTouched));
+    fail(set.medianDead > kMaxMedianDead, "median dead floor " + Percent(set.medianDead));
+    fail(set.fewPushBalls > 1, std::to_string(set.fewPushBalls) + " balls pushed two times or fewer");
+    for (const auto& [shape, count] : HoleShapeCounts(quality, lessons)) {
+        fail(count > kMaxShapeShare * rated, std::to_string(count) + " levels share the hole layout " + shape);
     }
     for (std::size_t i = 0; i < levels.size(); ++i) {
         // The lessons teach one move each in the smallest rooms: alike by design, and held to no gate.
@@ -237,7 +263,7 @@ std::vector<std::string> SetGateFailures(const std::vector<levels::LevelRows>& l
                  "levels " + std::to_string(i + 1) + " and " + std::to_string(j + 1) + " are near copies");
         }
     }
-    fail(RankCorrelation(effort) < kMinRankCorrelation, "levels not ordered by effort");
+    fail(set.rankCorrelation < kMinRankCorrelation, "levels not ordered by effort");
     for (std::size_t i = std::max(kOrderFreeLevels, lessons + 1); i < quality.size(); ++i) {
         fail(static_cast<double>(quality[i].effort) * kMaxEffortDrop <
                  static_cast<double>(quality[i - 1].effort),

@@ -74,6 +74,19 @@ std::vector<std::string> LevelGateFailures(const LevelQuality& quality, bool les
 // a set needs at least half its levels within each.
 bool WithinSetMedians(const LevelQuality& quality);
 
+// The measures behind the set gates, over the levels after the lessons.
+struct SetMeasures {
+    double medianTrapsPerBall = 0;
+    double medianSolvable = 0;
+    double medianTouched = 0;
+    double medianDead = 0;
+    int fewPushBalls = 0;        // balls pushed two times or fewer, over the set
+    std::string commonestShape;  // the hole layout most levels share, and how many do
+    int commonestShapeLevels = 0;
+    double rankCorrelation = 1;  // of the level numbers and the efforts
+};
+SetMeasures MeasureSet(const std::vector<LevelQuality>& quality, std::size_t lessons);
+
 // The gates a whole set fails: medians, balls pushed twice or less, hole shapes, near copies and the
 // order by difficulty. `lessons` levels at the start are left out of the medians and the order.
 std::vector<std::string> SetGateFailures(const std::vector<levels::LevelRows>& levels,
