@@ -6,6 +6,9 @@ set -euo pipefail
 cd "$(dirname "$0")/../.."
 build="${1:?usage: make_report.sh <build folder>}"
 stats="$build/ballpush-levelstats"
+gates="$build/ballpush-levelgates"
+# Every shipped set, with the lessons at its start that no gate holds.
+sets=("Tervasol1-1 4" "Cellars 0" "Galleries 0")
 out=docs/content
 mkdir -p "$out"
 scratch=$(mktemp -d)
@@ -24,9 +27,24 @@ trap 'rm -rf "$scratch"' EXIT
   echo "whichever side the keeper starts on; **keeper visits**: share of the floor the keeper walks"
   echo "over in the stored line."
   echo
-  for set in Tervasol1-1 Cellars Galleries; do
+  echo "The gates of each set follow its table: **depth** is pushes ÷ bound; **ball by ball**: whether"
+  echo "the fewest pushes can be reached taking the balls one at a time, each in one go; **traps**: pushes"
+  echo "on offer along the stored line that lose the level though they put no ball on a dead cell nor"
+  echo "freeze one; **solvable**: of the positions reachable without an obvious mistake, those that can"
+  echo "still be solved; **floor used**: by the keeper or a ball in the stored line; **stray walls**: wall"
+  echo "pieces standing free that no ball of the line passes; **hole layout**: the shape of each group of"
+  echo "touching holes, the same turned or mirrored; **effort**: positions the solver takes to prove the"
+  echo "fewest pushes, which orders the set."
+  echo
+  for entry in "${sets[@]}"; do
+    read -r set lessons <<<"$entry"
     "$stats" "data/Levels/$set.slc" "tools/levels/solutions/$set.txt" \
       --sheet resources/Pola15.jpg "$scratch/$set.ppm"
+    echo
+    echo "### $set: the gates"
+    echo
+    "$gates" "data/Levels/$set.slc" "tools/levels/solutions/$set.txt" "$lessons" 2>/dev/null || true
+    echo
     convert "$scratch/$set.ppm" "$out/$set.png"
     echo "![$set: every level, left to right and top to bottom]($set.png)"
     echo
