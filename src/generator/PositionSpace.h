@@ -41,7 +41,9 @@ class PositionSpace {
     // The same key of the position a push leads to, found from the area the last Offered() walked; only
     // valid for a push that call offered.
     std::vector<std::uint16_t> KeyAfterPush(const Position& after, const OfferedPush& push);
-    bool Solved(const Position& position) const { return graph_.puzzle().IsSolved(position.balls); }
+    bool Solved(const Position& position) const {
+        return graph_.puzzle().IsSolved(position.balls, holeCount_);
+    }
     // Whether the push froze the ball it moved, off a hole or with a neighbour off one.
     bool Freezes(const Position& after, int movedBall);
 
@@ -50,6 +52,7 @@ class PositionSpace {
     static std::vector<std::uint16_t> KeyOf(const Position& position, int area);
 
     const PushGraph& graph_;
+    int holeCount_;  // counted once: Solved() is asked of every position walked
     std::vector<std::uint32_t> ball_;
     std::vector<std::uint32_t> mark_;
     std::vector<int> queue_;
