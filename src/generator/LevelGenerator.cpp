@@ -129,7 +129,7 @@ std::optional<DesignedLevel> DesignLevel(const LevelRecipe& recipe, std::uint64_
         }
         ++roomsSearched;
         BackwardSearchResult starts = FindStarts(graph, recipe.searchPositions, recipe.startsPerRoom,
-                                                 ScoreStart, random, recipe.perDepth);
+                                                 ScoreStart, random, recipe.perDepth, recipe.deepFirst);
         for (StartCandidate& start : starts.candidates) {
             if (start.pushes >= recipe.minPushes) {
                 const double score = ScoreStart(start, recipe.balls);

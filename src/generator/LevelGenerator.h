@@ -39,6 +39,9 @@ struct LevelRecipe {
     // Positions kept per number of pulls (0: all). A player waiting for many balls gets a narrowed search
     // that reaches deep starts quickly; the shipped sets keep the full one.
     std::size_t perDepth = 0;
+    // Starts at least this many times the matching bound deep are ranked first in each room (0: by
+    // interest alone). Halls where few starts meet the depth gate keep those few.
+    double deepFirst = 0;
     // The forward solver looks for the fewest moves with a bound on positions,
     // not on the clock, so a busy machine gives the same sets; the time bound
     // only guards against a hang.

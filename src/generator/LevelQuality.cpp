@@ -14,7 +14,6 @@
 namespace bp::generator {
 namespace {
 
-constexpr double kMinDepth = 1.30;
 constexpr int kMinTraps = 3;
 constexpr double kMinMedianTrapsPerBall = 2.0;
 constexpr double kMaxSolvableShare = 0.95;
@@ -135,7 +134,7 @@ std::vector<std::string> LevelGateFailures(const LevelQuality& q, bool lesson) {
         return failed;  // the first levels teach the moves: no gate asks them to be hard
     }
     {
-        fail(q.depth < kMinDepth, "depth " + std::to_string(q.depth).substr(0, 4) + " below 1.30");
+        fail(q.depth < kMinLevelDepth, "depth " + std::to_string(q.depth).substr(0, 4) + " below 1.30");
         fail(q.serial != SerialAnswer::NotSerial,
              q.serial == SerialAnswer::Serial ? "solved ball by ball" : "ball-by-ball check undecided");
         fail(q.traps.traps < kMinTraps, std::to_string(q.traps.traps) + " hidden traps");

@@ -17,6 +17,9 @@
 
 namespace bp::generator {
 
+// The depth gate: a level's fewest pushes at least this many times its keeper-aware matching bound.
+inline constexpr double kMinLevelDepth = 1.30;
+
 struct QualityLimits {
     std::size_t reachablePositions = 1'500'000;  // budget of the forgiveness count
     std::size_t trapSolverStates = 300'000;      // budget of each proof that a push is a trap

@@ -196,6 +196,11 @@ int KeeperStart(const PushGraph& graph, const std::uint16_t* state, std::size_t 
     return offHole[static_cast<std::size_t>(random.Below(static_cast<int>(offHole.size())))];
 }
 
+bool IsDeep(int pushes, int lowerBound, double deepFirst) {
+    // As the depth gate reckons it, so that a start exactly at the gate counts.
+    return deepFirst > 0 && static_cast<double>(pushes) / std::max(1, lowerBound) >= deepFirst;
+}
+
 // Walks the parents from a start back to a solved position: each step is one
 // push forwards, of the one ball whose cell differs.
 std::vector<Push> LineFrom(const PullSearch& search, std::uint32_t id, std::size_t ballCount) {
@@ -221,7 +226,7 @@ std::vector<Push> LineFrom(const PullSearch& search, std::uint32_t id, std::size
 }  // namespace
 
 BackwardSearchResult FindStarts(const PushGraph& graph, std::size_t maxPositions, std::size_t keep,
-                                StartScore score, Random& random, std::size_t perDepth) {
+                                StartScore score, Random& random, std::size_t perDepth, double deepFirst) {
     const std::vector<int>& holes = graph.Holes();
     PullSearch search(graph, holes.size(), perDepth);
     search.AddSolvedPositions(holes);
@@ -247,7 +252,9 @@ BackwardSearchResult FindStarts(const PushGraph& graph, std::size_t maxPositions
         balls.assign(state + 1, state + 1 + holes.size());
         const int lower = std::max(1, bound.Of(balls.data(), static_cast<int>(balls.size())));
         const double ratio = std::min(2.5, static_cast<double>(depth) / lower);
-        ranked.emplace_back(depth * ratio * ratio, id);
+        // Above any depth times ratio squared a search can reach.
+        constexpr double kDeepFirstRank = 1e7;
+        ranked.emplace_back((IsDeep(depth, lower, deepFirst) ? kDeepFirstRank : 0.0) + depth * ratio * ratio, id);
     }
     const std::size_t shortlist = std::min<std::size_t>(ranked.size(), std::max<std::size_t>(keep * 8, 64));
     std::partial_sort(ranked.begin(), ranked.begin() + static_cast<std::ptrdiff_t>(shortlist), ranked.end(),
@@ -272,8 +279,11 @@ BackwardSearchResult FindStarts(const PushGraph& graph, std::size_t maxPositions
         const double value = score(candidate, static_cast<int>(holes.size()));
         scored.emplace_back(value, std::move(candidate));
     }
-    std::stable_sort(scored.begin(), scored.end(),
-                     [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::stable_sort(scored.begin(), scored.end(), [deepFirst](const auto& a, const auto& b) {
+        const bool deepA = IsDeep(a.second.pushes, a.second.lowerBound, deepFirst);
+        const bool deepB = IsDeep(b.second.pushes, b.second.lowerBound, deepFirst);
+        return deepA != deepB ? deepA : a.first > b.first;
+    });
     for (std::size_t i = 0; i < scored.size() && i < keep; ++i) {
         result.candidates.push_back(std::move(scored[i].second));
     }

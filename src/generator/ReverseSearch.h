@@ -46,7 +46,10 @@ inline std::size_t NarrowedPerDepth(std::size_t maxPositions) {
     return maxPositions / 40;
 }
 
+// With `deepFirst` set, starts whose pushes reach that many times the matching bound are ranked before
+// all others: in a room where few starts meet the depth gate, the best of the rest would crowd them out.
 BackwardSearchResult FindStarts(const PushGraph& graph, std::size_t maxPositions, std::size_t keep,
-                                StartScore score, Random& random, std::size_t perDepth = 0);
+                                StartScore score, Random& random, std::size_t perDepth = 0,
+                                double deepFirst = 0);
 
 }  // namespace bp::generator

@@ -65,6 +65,34 @@ TEST(ReverseSearchTest, NarrowedSearchReachesDeeperAndItsCountsAreUpperBounds) {
     }
 }
 
+double DepthOf(const StartCandidate& candidate) {
+    return static_cast<double>(candidate.pushes) / std::max(1, candidate.lowerBound);
+}
+
+double Shallowest(const StartCandidate& candidate, int /*balls*/) {
+    return -DepthOf(candidate);
+}
+
+// Scored to prefer starts close to their bound, the search offers shallow starts first; asked to, it puts
+// the starts that meet the depth gate before them whatever the score.
+TEST(ReverseSearchTest, DeepFirstRanksTheStartsThatMeetTheDepthGateFirst) {
+    const levels::LevelRows room{
+        7, 9, {"#####  ", "#   ## ", "#   @# ", "#.  .# ", "# ## # ", "# ##$##", "#$ $  #", "#   . #", "#######"}};
+    const PushGraph graph(PuzzleFromLevel(room));
+    constexpr std::size_t kBudget = 200'000;
+    constexpr double kGate = 1.3;
+    Random plainRandom(7);
+    const BackwardSearchResult plain = FindStarts(graph, kBudget, 4, Shallowest, plainRandom);
+    Random deepRandom(7);
+    const BackwardSearchResult deep = FindStarts(graph, kBudget, 4, Shallowest, deepRandom, 0, kGate);
+    ASSERT_FALSE(plain.candidates.empty());
+    ASSERT_FALSE(deep.candidates.empty());
+    EXPECT_LT(DepthOf(plain.candidates.front()), kGate);
+    for (const StartCandidate& candidate : deep.candidates) {
+        EXPECT_GE(DepthOf(candidate), kGate);
+    }
+}
+
 // Eight holes in a 12 x 12 room: a narrowed search that kept the first children of the first parents
 // pulled the same few balls deeper and deeper and never had all eight off their holes.
 TEST(ReverseSearchTest, NarrowedSearchGetsEveryBallOfManyOffItsHole) {
