@@ -27,6 +27,7 @@ struct Budget {
     double minRatio = 1.3;
     std::optional<HoleLayout> layout{};
     int medianTries = 0;
+    bool deepFirst = false;  // rank the starts that meet the depth gate first
 };
 
 void AddSlots(SetRecipe& set, std::initializer_list<Slot> slots, const Budget& budget) {
@@ -45,6 +46,7 @@ void AddSlots(SetRecipe& set, std::initializer_list<Slot> slots, const Budget& b
         recipe.solverStates = budget.solverStates;
         recipe.minRatio = budget.minRatio;
         recipe.medianTries = budget.medianTries;
+        recipe.deepFirst = budget.deepFirst ? bp::generator::kMinLevelDepth : 0;
         set.slots.push_back({recipe, slot.count});
     }
 }
@@ -93,7 +95,8 @@ SetRecipe Galleries() {
     // Large halls for 21- and 18-pixel tiles with four balls. Five balls in halls this large gave no level
     // in hours: the solver's proofs and the forgiveness count ran out of their budgets. No passing hall
     // kept the set's medians of dead floor and forgiveness: they are held to the one and try for both.
-    // Few open pieces: in open halls the balls go straight to their holes, too shallow for the depth gate.
+    // Few open pieces: in open halls the balls go straight to their holes, too shallow for the depth gate,
+    // and the few starts deep enough are ranked first (seven tries each: two passed against none).
     SetRecipe set{"Galleries", "Galleries", kAuthor, 3303, 0, {}};
     AddSlots(
         set,
@@ -103,7 +106,8 @@ SetRecipe Galleries() {
          .rooms = 4,
          .maxDeadShare = 0.30,
          .solverStates = 1'500'000,
-         .medianTries = 2});
+         .medianTries = 2,
+         .deepFirst = true});
     return set;
 }
 
