@@ -155,7 +155,9 @@ std::optional<DesignedLevel> DesignLevel(const LevelRecipe& recipe, std::uint64_
             break;
         }
         std::optional<DesignedLevel> designed = Prove(candidate, recipe);
-        if (!designed) {
+        // A narrowed search's pulls only bound the pushes from above: the proof may find the start too
+        // easy after all.
+        if (!designed || designed->pushes < recipe.minPushes) {
             continue;
         }
         // The room is cut to the line before it is measured: the cut is what ships.

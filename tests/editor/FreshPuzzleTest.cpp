@@ -46,5 +46,16 @@ TEST(FreshPuzzleTest, GivesAProvenLevelOrNothingWhenCancelled) {
     EXPECT_FALSE(DesignFreshPuzzle(size, 42, 60, &cancel).has_value());
 }
 
+// With many balls the starts come from a narrowed search whose pulls only bound the pushes from above;
+// a start the proof finds too easy (under three pushes a ball) is not offered as a puzzle.
+TEST(FreshPuzzleTest, ManyBallsGiveAPuzzleOfAtLeastThreePushesABall) {
+    const FreshPuzzleSize size = FreshPuzzleSizeFor(1, 7);
+    // The first proven start of this seed has 18 pushes. A long wait: only the answer matters here.
+    const std::optional<generator::DesignedLevel> designed = DesignFreshPuzzle(size, 1, 600, nullptr);
+    ASSERT_TRUE(designed.has_value());
+    EXPECT_EQ(designed->balls, 7);
+    EXPECT_GE(designed->pushes, 3 * 7);
+}
+
 }  // namespace
 }  // namespace bp::editor
