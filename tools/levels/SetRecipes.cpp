@@ -87,7 +87,10 @@ SetRecipe Cellars() {
     Budget withinMedians = budget;
     withinMedians.maxDeadShare = 0.30;
     withinMedians.medianTries = 2;
-    AddSlots(set, {{13, 10, 5, 6, 20}, {13, 11, 5, 6, 20}, {14, 11, 5, 6, 20}}, withinMedians);
+    AddSlots(set, {{13, 10, 5, 6, 20}, {13, 11, 5, 6, 20}}, withinMedians);
+    // The largest room mostly failed the depth gate: its deep starts are ranked first.
+    withinMedians.deepFirst = true;
+    AddSlots(set, {{14, 11, 5, 6, 20}}, withinMedians);
     return set;
 }
 
@@ -130,13 +133,15 @@ SetRecipe Corridors() {
     // Few open pieces: long winding corridors where the balls must pass each other. Corridors leave much
     // dead floor and forgive much: they are held to the set's median of dead floor and try for both.
     SetRecipe set{"Corridors", "Corridors", kAuthor, 5505, 0, {}};
-    AddSlots(set,
-             {{14, 10, 3, 6, 5}, {16, 11, 3, 6, 5}, {18, 12, 4, 6, 5}, {20, 12, 4, 6, 5}, {22, 13, 4, 6, 5}},
-             {.minPushesPerBall = 6,
-              .searchPositions = 1'000'000,
-              .rooms = 6,
-              .maxDeadShare = 0.30,
-              .medianTries = 2});
+    Budget budget{.minPushesPerBall = 6,
+                  .searchPositions = 1'000'000,
+                  .rooms = 6,
+                  .maxDeadShare = 0.30,
+                  .medianTries = 2};
+    AddSlots(set, {{14, 10, 3, 6, 5}, {16, 11, 3, 6, 5}, {18, 12, 4, 6, 5}, {20, 12, 4, 6, 5}}, budget);
+    // The largest corridors mostly failed the depth gate: their deep starts are ranked first.
+    budget.deepFirst = true;
+    AddSlots(set, {{22, 13, 4, 6, 5}}, budget);
     return set;
 }
 
