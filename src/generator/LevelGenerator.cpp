@@ -161,7 +161,7 @@ std::optional<DesignedLevel> DesignLevel(const LevelRecipe& recipe, std::uint64_
             continue;
         }
         // The room is cut to the line before it is measured: the cut is what ships.
-        if (std::optional<levels::LevelRows> cut = TrimToLine(designed->level, designed->solution)) {
+        if (std::optional<levels::LevelRows> cut = TrimToLine(designed->level, designed->solution, recipe.trimDeadShare)) {
             designed->level = std::move(*cut);
         }
         if (!recipe.applyGates) {

@@ -11,6 +11,7 @@
 
 #include "generator/HoleLayouts.h"
 #include "generator/LevelQuality.h"
+#include "generator/LineTrim.h"
 #include "generator/RoomBuilder.h"
 #include "levels/LevelReader.h"
 
@@ -22,6 +23,8 @@ struct LevelRecipe {
     std::optional<HoleLayout> layout;  // how the holes are placed; drawn at random when not given
     int minPushes = 1;                 // anything easier is too dull to ship
     double maxDeadShare = 0.35;        // floor no ball can use, at most
+    // The cut to the line may leave up to this much dead floor (or the uncut room's share, when more).
+    double trimDeadShare = kTrimDeadShare;
     double minRatio = 1.0;             // fewest pushes over the matching bound, wanted at least
     // Below this ratio a level is dull: the set maker designs it again from
     // fresh seeds a few times and keeps the first that is not.

@@ -16,7 +16,6 @@ namespace {
 
 using Grid = std::vector<std::uint8_t>;
 
-constexpr double kMaxDeadShare = 0.35;
 constexpr int kMaxRadius = 3;
 constexpr int kSmallestTile = 18;  // of the tiles the shipped sets use
 
@@ -114,7 +113,8 @@ Room CutToLine(const Room& room, const Puzzle& puzzle, const Limits& limits) {
 
 }  // namespace
 
-std::optional<levels::LevelRows> TrimToLine(const levels::LevelRows& level, const std::string& lurd) {
+std::optional<levels::LevelRows> TrimToLine(const levels::LevelRows& level, const std::string& lurd,
+                                            double maxDeadShare) {
     const Puzzle puzzle = PuzzleFromLevel(level);
     const Grid touched = MeasureLurd(puzzle, lurd).touched;
     const Room room = RoomOf(level, puzzle);
@@ -123,7 +123,7 @@ std::optional<levels::LevelRows> TrimToLine(const levels::LevelRows& level, cons
     const int tileSize = kernel::ChooseTileSize(level.width, level.height);
     const RoomMeasures untrimmed = Measure(room, puzzle);
     const Limits limits{touched, puzzle, tileSize <= kSmallestTile ? tileSize : 0,
-                        std::max(kMaxDeadShare, untrimmed.deadShare), untrimmed.lowerBound};
+                        std::max(maxDeadShare, untrimmed.deadShare), untrimmed.lowerBound};
     Room trimmed = CutToLine(room, puzzle, limits);
     if (trimmed.floorCount == room.floorCount) {
         return std::nullopt;

@@ -17,6 +17,9 @@ namespace bp::generator {
 // plays; nothing when no cut does. Taking floor away removes lines but never
 // adds one, so a line with the fewest pushes and then the fewest moves keeps
 // both.
-std::optional<levels::LevelRows> TrimToLine(const levels::LevelRows& level, const std::string& lurd);
+// A cut may leave up to `maxDeadShare` of the floor dead, or the uncut room's share when that is more.
+inline constexpr double kTrimDeadShare = 0.35;
+std::optional<levels::LevelRows> TrimToLine(const levels::LevelRows& level, const std::string& lurd,
+                                            double maxDeadShare = kTrimDeadShare);
 
 }  // namespace bp::generator
