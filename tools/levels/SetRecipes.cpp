@@ -28,6 +28,7 @@ struct Budget {
     std::optional<HoleLayout> layout{};
     int medianTries = 0;
     bool deepFirst = false;  // rank the starts that meet the depth gate first
+    std::optional<double> trimDeadShare{};  // dead floor a cut to the line may leave, when not the default
 };
 
 void AddSlots(SetRecipe& set, std::initializer_list<Slot> slots, const Budget& budget) {
@@ -47,6 +48,7 @@ void AddSlots(SetRecipe& set, std::initializer_list<Slot> slots, const Budget& b
         recipe.minRatio = budget.minRatio;
         recipe.medianTries = budget.medianTries;
         recipe.deepFirst = budget.deepFirst ? bp::generator::kMinLevelDepth : 0;
+        recipe.trimDeadShare = budget.trimDeadShare.value_or(recipe.trimDeadShare);
         set.slots.push_back({recipe, slot.count});
     }
 }
@@ -99,7 +101,8 @@ SetRecipe Galleries() {
     // in hours: the solver's proofs and the forgiveness count ran out of their budgets. No passing hall
     // kept the set's medians of dead floor and forgiveness: they are held to the one and try for both.
     // Few open pieces: in open halls the balls go straight to their holes, too shallow for the depth gate,
-    // and the few starts deep enough are ranked first (seven tries each: two passed against none).
+    // and the few starts deep enough are ranked first (seven tries each: two passed against none). Cut
+    // to their lines, the halls kept more dead floor than they were searched with: the cut keeps to it.
     SetRecipe set{"Galleries", "Galleries", kAuthor, 3303, 0, {}};
     AddSlots(
         set,
@@ -110,7 +113,8 @@ SetRecipe Galleries() {
          .maxDeadShare = 0.30,
          .solverStates = 1'500'000,
          .medianTries = 2,
-         .deepFirst = true});
+         .deepFirst = true,
+         .trimDeadShare = 0.30});
     return set;
 }
 
