@@ -6,10 +6,10 @@
 #include <map>
 #include <numeric>
 
-#include "solver/Matching.h"
-#include "solver/Solver.h"
 #include "generator/LevelPuzzle.h"
 #include "generator/LineMetrics.h"
+#include "solver/Matching.h"
+#include "solver/Solver.h"
 
 namespace bp::generator {
 namespace {
@@ -21,7 +21,6 @@ constexpr double kMaxMedianSolvableShare = 0.80;
 constexpr double kMinTouched = 0.55;
 constexpr double kMinMedianTouched = 0.70;
 constexpr double kMaxDead = 0.45;
-constexpr double kMaxMedianDead = 0.30;
 constexpr int kFewPushes = 2;
 constexpr double kMaxShapeShare = 0.2;
 constexpr double kMinRankCorrelation = 0.8;
@@ -195,7 +194,7 @@ double RankCorrelation(const std::vector<double>& values) {
 }
 
 bool WithinSetMedians(const LevelQuality& quality) {
-    return quality.deadShare <= kMaxMedianDead && quality.solvable.Share() <= kMaxMedianSolvableShare;
+    return quality.deadShare <= kMaxMedianDeadShare && quality.solvable.Share() <= kMaxMedianSolvableShare;
 }
 
 namespace {
@@ -248,12 +247,14 @@ std::vector<std::string> SetGateFailures(const std::vector<levels::LevelRows>& l
     const SetMeasures set = MeasureSet(quality, lessons);
     const double rated = static_cast<double>(quality.size() - std::min(lessons, quality.size()));
     fail(set.medianTrapsPerBall < kMinMedianTrapsPerBall, "median hidden traps per ball below 2");
-    fail(set.medianSolvable > kMaxMedianSolvableShare, "median solvable share " + Percent(set.medianSolvable));
+    fail(set.medianSolvable > kMaxMedianSolvableShare,
+         "median solvable share " + Percent(set.medianSolvable));
     fail(set.medianTouched < kMinMedianTouched, "median floor used " + Percent(set.medianTouched));
-    fail(set.medianDead > kMaxMedianDead, "median dead floor " + Percent(set.medianDead));
+    fail(set.medianDead > kMaxMedianDeadShare, "median dead floor " + Percent(set.medianDead));
     fail(set.fewPushBalls > 1, std::to_string(set.fewPushBalls) + " balls pushed two times or fewer");
     for (const auto& [shape, count] : HoleShapeCounts(quality, lessons)) {
-        fail(count > kMaxShapeShare * rated, std::to_string(count) + " levels share the hole layout " + shape);
+        fail(count > kMaxShapeShare * rated,
+             std::to_string(count) + " levels share the hole layout " + shape);
     }
     for (std::size_t i = 0; i < levels.size(); ++i) {
         // The lessons teach one move each in the smallest rooms: alike by design, and held to no gate.

@@ -19,6 +19,8 @@ namespace bp::generator {
 
 // The depth gate: a level's fewest pushes at least this many times its keeper-aware matching bound.
 inline constexpr double kMinLevelDepth = 1.30;
+// The set gate on dead floor: the median over a set's levels at most this share.
+inline constexpr double kMaxMedianDeadShare = 0.30;
 
 struct QualityLimits {
     std::size_t reachablePositions = 1'500'000;  // budget of the forgiveness count

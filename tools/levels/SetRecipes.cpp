@@ -9,6 +9,8 @@ namespace bp::leveltools {
 namespace {
 
 constexpr const char* kAuthor = "ballpush team";
+// Rooms searched within the set gate's median of dead floor.
+constexpr double kMedianDead = bp::generator::kMaxMedianDeadShare;
 
 struct Slot {
     int width;
@@ -27,7 +29,7 @@ struct Budget {
     double minRatio = 1.3;
     std::optional<HoleLayout> layout{};
     int medianTries = 0;
-    bool deepFirst = false;  // rank the starts that meet the depth gate first
+    bool deepFirst = false;                 // rank the starts that meet the depth gate first
     std::optional<double> trimDeadShare{};  // dead floor a cut to the line may leave, when not the default
 };
 
@@ -64,7 +66,8 @@ SetRecipe FirstSet() {
               .rooms = 8,
               .maxDeadShare = 0.5,
               .minRatio = 1.0});
-    const Budget climb{.minPushesPerBall = 5, .searchPositions = 800'000, .rooms = 8, .maxDeadShare = 0.30};
+    const Budget climb{
+        .minPushesPerBall = 5, .searchPositions = 800'000, .rooms = 8, .maxDeadShare = kMedianDead};
     AddSlots(set, {{9, 8, 2, 3, 30}, {10, 9, 3, 5, 30}}, climb);
     // Three holes make only four shapes, and holes drawn at random mostly stand apart: the later
     // three-ball rooms gather theirs, so that no shape fills more than a fifth of the set.
@@ -87,7 +90,7 @@ SetRecipe Cellars() {
     // are held to it, and keep trying a little for a level within the medians. Six balls there passed
     // once in twenty tries; five pass in most.
     Budget withinMedians = budget;
-    withinMedians.maxDeadShare = 0.30;
+    withinMedians.maxDeadShare = kMedianDead;
     withinMedians.medianTries = 2;
     AddSlots(set, {{13, 10, 5, 6, 20}, {13, 11, 5, 6, 20}}, withinMedians);
     // The largest room mostly failed the depth gate: its deep starts are ranked first.
@@ -110,11 +113,11 @@ SetRecipe Galleries() {
         {.minPushesPerBall = 6,
          .searchPositions = 800'000,
          .rooms = 4,
-         .maxDeadShare = 0.30,
+         .maxDeadShare = kMedianDead,
          .solverStates = 1'500'000,
          .medianTries = 2,
          .deepFirst = true,
-         .trimDeadShare = 0.30});
+         .trimDeadShare = kMedianDead});
     return set;
 }
 
@@ -127,7 +130,7 @@ SetRecipe Storerooms() {
     // Few passing levels kept the set's medians: the largest rooms are held to its dead floor and keep
     // trying a little for a level within both.
     Budget withinMedians = budget;
-    withinMedians.maxDeadShare = 0.30;
+    withinMedians.maxDeadShare = kMedianDead;
     withinMedians.medianTries = 2;
     AddSlots(set, {{18, 12, 5, 6, 25}, {20, 13, 5, 6, 25}}, withinMedians);
     return set;
@@ -140,7 +143,7 @@ SetRecipe Corridors() {
     Budget budget{.minPushesPerBall = 6,
                   .searchPositions = 1'000'000,
                   .rooms = 6,
-                  .maxDeadShare = 0.30,
+                  .maxDeadShare = kMedianDead,
                   .medianTries = 2};
     AddSlots(set, {{14, 10, 3, 6, 5}, {16, 11, 3, 6, 5}, {18, 12, 4, 6, 5}, {20, 12, 4, 6, 5}}, budget);
     // The largest corridors mostly failed the depth gate: their deep starts are ranked first.
