@@ -111,8 +111,10 @@ int Fill(const SetRecipe& recipe, const std::string& poolPath, double minutes) {
             if (std::optional<DesignedLevel> level = DesignLevel(recipe.slots[slot].level, entry.seed)) {
                 entry.designed = true;
                 entry.level = level->level;
-                if (std::optional<bp::levels::LevelRows> trimmed =
-                        TrimToLine(level->level, level->solution)) {
+                // Cut again now the board may take larger tiles, to the recipe's own limit of dead floor:
+                // the default limit let a hall searched within the set's median leave it.
+                if (std::optional<bp::levels::LevelRows> trimmed = TrimToLine(
+                        level->level, level->solution, recipe.slots[slot].level.trimDeadShare)) {
                     entry.level = std::move(*trimmed);
                 }
                 entry.pushes = level->pushes;
