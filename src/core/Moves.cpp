@@ -45,11 +45,8 @@ bool MoveKeeper(Game& game, Direction direction, bool push) {
         ++game.state.pushCount;
         move.ballFrom = next;
         move.ballTo = Neighbour(k, direction, 2);
-        board.SetCode(move.ballTo, CellCode::Ball);
     }
-    board.SetCode(next, CellCode::Keeper);
-    board.SetCode(k, board.VacatedCode(k));
-    board.keeper = next;
+    kernel::ApplyMove(board, direction, push);
 
     if (push && !RedrawBall(game, move.ballTo)) {
         return false;

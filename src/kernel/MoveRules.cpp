@@ -48,4 +48,15 @@ MoveCheck CheckMove(const Board& board, CellPos k, Direction direction) {
     return {};
 }
 
+void ApplyMove(Board& board, Direction direction, bool push) {
+    const CellPos k = board.keeper;
+    const CellPos next = Neighbour(k, direction);
+    if (push) {
+        board.SetCode(Neighbour(k, direction, 2), CellCode::Ball);
+    }
+    board.SetCode(next, CellCode::Keeper);
+    board.SetCode(k, board.VacatedCode(k));
+    board.keeper = next;
+}
+
 }  // namespace bp::kernel

@@ -25,4 +25,8 @@ struct MoveCheck {
 // own keeper cell is not consulted, so searches can try the keeper in many places.
 MoveCheck CheckMove(const Board& board, CellPos keeper, Direction direction);
 
+// Makes a move CheckMove allowed on the board's own keeper: the keeper steps, pushing the ball ahead of
+// it when `push`. Every cell left behind shows its floor or hole again.
+void ApplyMove(Board& board, Direction direction, bool push);
+
 }  // namespace bp::kernel
