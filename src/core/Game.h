@@ -12,8 +12,8 @@
 #include "core/KernelNames.h"
 #include "core/Placement.h"
 #include "levels/LevelReader.h"
-#include "levels/ParFile.h"
 #include "levels/Par.h"
+#include "levels/ParFile.h"
 #include "players/BestResults.h"
 #include "players/DataFolders.h"
 #include "players/PlayerRegistry.h"
@@ -46,7 +46,7 @@ struct Game {
 
     // The set file and the par file last read, kept until they change on disk: a level start, a solve
     // and the records view read each file once per change.
-    levels::SetFileCache setFileCache;
+    mutable levels::SetFileCache setFileCache;
     mutable levels::ParCache parCache;
 
     // The date a solve is recorded with (yyyymmdd); the local date when empty. Tests fix it.

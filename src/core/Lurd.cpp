@@ -31,6 +31,18 @@ std::int32_t PushesIn(std::string_view line) {
     return pushes;
 }
 
+bool LineSolves(Board board, std::string_view line) {
+    for (const char letter : line) {
+        const auto move = kernel::ParseMoveLetter(letter);
+        const MoveCheck check = move ? CanMove(board, move->direction) : MoveCheck{};
+        if (!move || !check.allowed || check.push != move->push) {
+            return false;
+        }
+        kernel::ApplyMove(board, move->direction, move->push);
+    }
+    return !line.empty() && IsSolved(board);
+}
+
 LurdResult PlayLurd(Game& game, std::string_view moves) {
     for (std::size_t i = 0; i < moves.size(); ++i) {
         const auto move = kernel::ParseMoveLetter(moves[i]);

@@ -31,6 +31,10 @@ struct LurdResult {
     std::string problem;
 };
 
+// Whether the letters, played from this board with no drawing, make only moves it allows (each a push
+// exactly where its letter is upper case) and leave every hole filled at the last one.
+bool LineSolves(Board board, std::string_view line);
+
 // Plays the letters through KeyMove, one key each, stopping at the first letter that is not a move, a
 // refused move, or a step whose push does not match the letter's case.
 LurdResult PlayLurd(Game& game, std::string_view moves);

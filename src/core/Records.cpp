@@ -4,6 +4,7 @@
 #include <ctime>
 
 #include "core/Lurd.h"
+#include "levels/LevelSetError.h"
 
 namespace bp::core {
 
@@ -23,12 +24,37 @@ std::optional<std::string> PlayerInPlay(const Game& game) {
     return game.registry.players[players::PlayerRegistry::Index(game.registry.currentPlayer)].name;
 }
 
-const players::LevelBest* BestOfPlayer(const Game& game, std::int32_t level) {
+players::LineSolvesLevel SolvesLevelOfSet(const Game& game, std::int32_t level) {
+    Board board;
+    levels::LevelSet header;
+    std::int32_t levelCount = 0;
+    try {
+        const levels::LoadOutcome outcome = levels::LoadLevel(game.setFileCache, game.settings.LevelSetPath(),
+                                                              level, false, {board, header, levelCount});
+        if (outcome == levels::LoadOutcome::Placed) {
+            return [board](const std::string& line) { return LineSolves(board, line); };
+        }
+    } catch (const levels::LevelSetError&) {
+    }
+    return [](const std::string&) { return true; };
+}
+
+std::optional<players::LevelBest> BestOfPlayer(const Game& game, std::int32_t level) {
     const auto player = PlayerInPlay(game);
     if (!player) {
-        return nullptr;
+        return std::nullopt;
     }
-    return players::FindBest(game.records, *player, game.settings.LevelSetName(), level);
+    const players::LevelBest* stored =
+        players::FindBest(game.records, *player, game.settings.LevelSetName(), level);
+    if (stored == nullptr) {
+        return std::nullopt;
+    }
+    return players::FittingBest(*stored, SolvesLevelOfSet(game, level));
+}
+
+bool SolvedByPlayer(const Game& game, std::int32_t level) {
+    const auto player = PlayerInPlay(game);
+    return player && players::FindBest(game.records, *player, game.settings.LevelSetName(), level) != nullptr;
 }
 
 levels::ParTable ParOfSetInPlay(const Game& game) {
@@ -38,12 +64,17 @@ levels::ParTable ParOfSetInPlay(const Game& game) {
     if (!player) {
         return par;
     }
-    for (const players::LevelBest& best : game.records.entries) {
-        if (best.player != *player || best.set != game.settings.LevelSetName()) {
+    // A result kept for an older level of the same number says nothing about this one's par.
+    for (const players::LevelBest& stored : game.records.entries) {
+        if (stored.player != *player || stored.set != game.settings.LevelSetName()) {
             continue;
         }
-        const auto found = par.find(best.level);
-        if (found != par.end() && levels::ContradictedBy(found->second, best.fewestPushes.pushes)) {
+        const auto found = par.find(stored.level);
+        if (found == par.end() || !levels::ContradictedBy(found->second, stored.fewestPushes.pushes)) {
+            continue;
+        }
+        const auto best = players::FittingBest(stored, SolvesLevelOfSet(game, stored.level));
+        if (best && levels::ContradictedBy(found->second, best->fewestPushes.pushes)) {
             par.erase(found);
         }
     }
@@ -78,9 +109,13 @@ SolveSummary RecordSolve(Game& game) {
         return summary;  // anonymous play keeps nothing
     }
     summary.registered = true;
+    // A result kept for an older level of this number must not stand against this solve.
+    players::RefitBest(game.records, *player, game.settings.LevelSetName(), summary.level,
+                       SolvesLevelOfSet(game, summary.level));
     summary.outcome =
         players::KeepSolve(game.records, *player, game.settings.LevelSetName(), summary.level, result);
-    if (const players::LevelBest* best = BestOfPlayer(game, summary.level)) {
+    if (const players::LevelBest* best =
+            players::FindBest(game.records, *player, game.settings.LevelSetName(), summary.level)) {
         summary.fewestPushes = best->fewestPushes;
         summary.fewestMoves = best->fewestMoves;
     }

@@ -28,8 +28,17 @@ levels::ParTable ParOfSetInPlay(const Game& game);
 // The registered player in play (not anonymous), by the name Players.dat keeps, or nothing.
 std::optional<std::string> PlayerInPlay(const Game& game);
 
-// The best of the player in play for a level of the set in play, or nullptr.
-const players::LevelBest* BestOfPlayer(const Game& game, std::int32_t level);
+// A test of stored lines against level `level` of the set in play as its file now stands. It accepts
+// every line when the level cannot be read, as there is nothing then to tell them against.
+players::LineSolvesLevel SolvesLevelOfSet(const Game& game, std::int32_t level);
+
+// The best of the player in play for a level of the set in play, as far as its lines solve the level
+// as it now stands (players::FittingBest), or nothing.
+std::optional<players::LevelBest> BestOfPlayer(const Game& game, std::int32_t level);
+
+// Whether the player in play has solved level `level` of the set in play, this level or an older one
+// of the same number: the levels the player may go back to.
+bool SolvedByPlayer(const Game& game, std::int32_t level);
 
 // Drops the results of a player just taken off the list (unless another record bears the same name) and
 // writes the file when any went, keeping the old one as Records.dat.bak.

@@ -35,7 +35,7 @@ class ReplayRun {
 
 bool CanReplay(const Game& game) {
     return game.state.playAllowed && !game.state.moveInProgress && !game.replay.running &&
-           BestOfPlayer(game, game.state.currentLevel) != nullptr;
+           BestOfPlayer(game, game.state.currentLevel).has_value();
 }
 
 void StopReplay(Game& game) {

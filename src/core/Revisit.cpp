@@ -21,7 +21,7 @@ bool CanRevisit(const Game& game, std::int32_t level) {
         level > state.levelCount) {
         return false;
     }
-    return level == LevelReached(game) || BestOfPlayer(game, level) != nullptr;
+    return level == LevelReached(game) || SolvedByPlayer(game, level);
 }
 
 void LeaveRevisit(Game& game) {

@@ -237,6 +237,45 @@ SolveOutcome KeepSolve(BestResults& book, const std::string& player, const std::
     return outcome;
 }
 
+std::optional<LevelBest> FittingBest(const LevelBest& entry, const LineSolvesLevel& solves) {
+    const bool pushesFit = solves(entry.fewestPushes.line);
+    const bool movesFit =
+        entry.fewestMoves.line == entry.fewestPushes.line ? pushesFit : solves(entry.fewestMoves.line);
+    if (!pushesFit && !movesFit) {
+        return std::nullopt;
+    }
+    LevelBest fitted = entry;
+    if (!pushesFit) {
+        fitted.fewestPushes = entry.fewestMoves;
+    } else if (!movesFit) {
+        fitted.fewestMoves = entry.fewestPushes;
+    }
+    return fitted;
+}
+
+bool RefitBest(BestResults& book, const std::string& player, const std::string& set, std::int32_t level,
+               const LineSolvesLevel& solves) {
+    const std::string name = player.substr(0, kMaxText);
+    const std::string setName = set.substr(0, kMaxText);
+    const auto found = std::find_if(book.entries.begin(), book.entries.end(), [&](const LevelBest& e) {
+        return e.player == name && e.set == setName && e.level == level;
+    });
+    if (found == book.entries.end()) {
+        return false;
+    }
+    std::optional<LevelBest> fitted = FittingBest(*found, solves);
+    if (fitted && *fitted == *found) {
+        return false;
+    }
+    if (fitted) {
+        *found = std::move(*fitted);
+    } else {
+        book.entries.erase(found);
+    }
+    book.dropPending = true;
+    return true;
+}
+
 bool KeepOnlyPlayers(BestResults& book, const std::vector<std::string>& players) {
     const std::unordered_set<std::string_view> kept(players.begin(), players.end());
     const auto before = book.entries.size();
@@ -264,12 +303,18 @@ bool Earlier(const SolveResult& a, const SolveResult& b) {
 
 }  // namespace
 
-std::optional<BestOfAll> FindBestOfAll(const BestResults& book, const std::string& set, std::int32_t level) {
+std::optional<BestOfAll> FindBestOfAll(const BestResults& book, const std::string& set, std::int32_t level,
+                                       const LineSolvesLevel& solves) {
     std::optional<BestOfAll> best;
-    for (const LevelBest& entry : book.entries) {
-        if (entry.set != set || entry.level != level) {
+    for (const LevelBest& stored : book.entries) {
+        if (stored.set != set || stored.level != level) {
             continue;
         }
+        const std::optional<LevelBest> fitted = solves ? FittingBest(stored, solves) : stored;
+        if (!fitted) {
+            continue;
+        }
+        const LevelBest& entry = *fitted;
         if (!best) {
             best = BestOfAll{entry.player, entry.fewestPushes, entry.player, entry.fewestMoves};
             continue;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -71,6 +72,22 @@ const LevelBest* FindBest(const BestResults& book, const std::string& player, co
 SolveOutcome KeepSolve(BestResults& book, const std::string& player, const std::string& set,
                        std::int32_t level, const SolveResult& result);
 
+// Tells whether a stored line still solves its level as the set file now has it. A set rebuilt under
+// its old name keeps its level numbers, so a result kept for a number may belong to an older level.
+using LineSolvesLevel = std::function<bool(const std::string& line)>;
+
+// The entry as far as it belongs to its level as it stands: a half (fewest pushes or fewest moves)
+// whose line no longer solves it is replaced by the other half, which is a solve of the level too;
+// nothing when neither line solves it.
+std::optional<LevelBest> FittingBest(const LevelBest& entry, const LineSolvesLevel& solves);
+
+// Brings the player's entry for a level to FittingBest (in memory), dropping it when nothing of it
+// fits, so that a new solve is measured against the level as it stands. A change asks for the copy
+// to Records.dat.bak before the next rewrite, so the old results can still be found. Gives whether
+// the entry changed.
+bool RefitBest(BestResults& book, const std::string& player, const std::string& set, std::int32_t level,
+               const LineSolvesLevel& solves);
+
 // Drops every entry of players not named in the list (in memory); gives whether any went. Takes time in
 // proportion to the entries and names, not their product.
 bool KeepOnlyPlayers(BestResults& book, const std::vector<std::string>& players);
@@ -90,7 +107,8 @@ struct BestOfAll {
     friend bool operator==(const BestOfAll&, const BestOfAll&) = default;
 };
 
-// Nothing when no one has solved the level.
-std::optional<BestOfAll> FindBestOfAll(const BestResults& book, const std::string& set, std::int32_t level);
+// Nothing when no one has solved the level. With `solves`, each entry counts as FittingBest makes it.
+std::optional<BestOfAll> FindBestOfAll(const BestResults& book, const std::string& set, std::int32_t level,
+                                       const LineSolvesLevel& solves = {});
 
 }  // namespace bp::players

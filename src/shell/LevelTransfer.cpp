@@ -221,8 +221,8 @@ void LevelTransfer::CopyLevel() {
 
 void LevelTransfer::CopyMoves() {
     std::string line;
-    if (const players::LevelBest* best =
-            game_.loose ? nullptr : core::BestOfPlayer(game_, game_.state.currentLevel)) {
+    if (const std::optional<players::LevelBest> best =
+            game_.loose ? std::nullopt : core::BestOfPlayer(game_, game_.state.currentLevel)) {
         line = best->fewestPushes.line;
     } else if (game_.state.levelLoaded) {
         // A level just solved keeps its solving step apart from the journal.

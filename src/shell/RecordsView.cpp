@@ -52,7 +52,8 @@ RecordsContent HallOfFame(const core::Game& game, std::int32_t language) {
         RecordsLine line;
         line.level = level;
         line.fewestPushes = line.fewestMoves = line.date = line.movesDate = "-";
-        if (const auto best = players::FindBestOfAll(game.records, game.settings.LevelSetName(), level)) {
+        if (const auto best = players::FindBestOfAll(game.records, game.settings.LevelSetName(), level,
+                                                     core::SolvesLevelOfSet(game, level))) {
             line.solved = true;
             line.fewestPushes = Counts(best->fewestPushes.pushes, best->fewestPushes.moves);
             line.pushesBy = best->pushesBy;
@@ -90,8 +91,8 @@ RecordsContent RecordsOf(const core::Game& game) {
         line.level = level;
         line.reached = level == reached;
         line.fewestPushes = line.fewestMoves = line.par = line.date = "-";
-        if (const players::LevelBest* best = core::BestOfPlayer(game, level)) {
-            line.solved = true;
+        line.solved = core::SolvedByPlayer(game, level);
+        if (const std::optional<players::LevelBest> best = core::BestOfPlayer(game, level)) {
             line.fewestPushes = Counts(best->fewestPushes.pushes, best->fewestPushes.moves);
             line.fewestMoves = Counts(best->fewestMoves.moves, best->fewestMoves.pushes);
             line.date = DateText(best->fewestPushes.date);

@@ -329,6 +329,36 @@ TEST_F(Records, AParThatCannotBeTrueIsNotShownOrMet) {
     EXPECT_EQ(ParOfSetInPlay(game), (levels::ParTable{{2, levels::Par{1, true}}}));
 }
 
+// A set rebuilt under its old name keeps its level numbers. A result kept for the old level 1 ("RR")
+// does not solve the new one: it is neither shown, replayed nor held against the new par or a new
+// solve, while the level still counts as solved for going back to it; the first new solve replaces it,
+// and the old file stays as Records.dat.bak.
+TEST_F(Records, AResultOfAnOlderLevelOfTheSameNumberIsNotHeldAgainstTheLevelAsItStands) {
+    Register("Ola");
+    Play("RR");
+    WriteBytes(folder.File("Levels/Set.slc"),
+               testing::SetFile("Set title", "Us", {{"########", "#@ $  .#", "########"}, kSet[1], kSet[2]}));
+    WriteBytes(folder.File("Levels/Set.par"), "1 3 proven\n");
+    const std::string oldRecords = ReadBytes(folder.File("Records.dat"));
+
+    EXPECT_FALSE(BestOfPlayer(game, 1).has_value());
+    EXPECT_TRUE(SolvedByPlayer(game, 1));
+    EXPECT_TRUE(CanRevisit(game, 1));
+    EXPECT_EQ(ParOfSetInPlay(game), (levels::ParTable{{1, levels::Par{3, true}}}));
+    RevisitLevel(game, 1);
+    EXPECT_FALSE(CanReplay(game));
+
+    Play("rRRR");
+    ASSERT_EQ(host.summaries.size(), 2u);
+    const SolveSummary& summary = host.summaries[1];
+    EXPECT_TRUE(summary.outcome.fewerPushes);
+    EXPECT_TRUE(summary.ParMet());
+    ASSERT_EQ(OnDisk().size(), 1u);
+    EXPECT_EQ(OnDisk()[0].fewestPushes.line, "rRRR");
+    EXPECT_EQ(OnDisk()[0].fewestMoves.line, "rRRR");
+    EXPECT_EQ(ReadBytes(folder.File("Records.dat.bak")), oldRecords);
+}
+
 // A hand-edited list may name a player twice: removing one record leaves the results to the other.
 TEST_F(Records, RemovingOneOfTwoNamesakesKeepsTheirResults) {
     Register("Ola");

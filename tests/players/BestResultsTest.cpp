@@ -189,6 +189,42 @@ TEST(BestResults, ADamagedFileIsReportedOnceAndKeptAsBakBeforeItsFirstRewrite) {
     EXPECT_EQ(again.entries, book.entries);
 }
 
+// Only lines that solve the level as it stands count: a half that does not is stood in for by the
+// other, and an entry with neither is no result, also in the best of everyone.
+TEST(BestResults, OnlyLinesThatSolveTheLevelAsItStandsCount) {
+    const SolveResult pushes = ResultOfLine("uRRRRl", 20260101);
+    const SolveResult moves = ResultOfLine("RRRRR", 20260102);
+    const LevelBest entry{"Ola", "Set", 1, pushes, moves};
+    struct Case {
+        std::vector<std::string> solving;
+        std::optional<LevelBest> fitted;
+    };
+    const Case cases[] = {
+        {{"uRRRRl", "RRRRR"}, entry},
+        {{"RRRRR"}, LevelBest{"Ola", "Set", 1, moves, moves}},
+        {{"uRRRRl"}, LevelBest{"Ola", "Set", 1, pushes, pushes}},
+        {{}, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        const LineSolvesLevel solves = [&](const std::string& line) {
+            return line == "RRRRRRR" ||
+                   std::find(c.solving.begin(), c.solving.end(), line) != c.solving.end();
+        };
+        EXPECT_EQ(FittingBest(entry, solves), c.fitted) << c.solving.size();
+        BestResults book;
+        book.entries = {
+            entry, {"Ida", "Set", 1, ResultOfLine("RRRRRRR", 20250101), ResultOfLine("RRRRRRR", 20250101)}};
+        const auto best = FindBestOfAll(book, "Set", 1, solves);
+        ASSERT_TRUE(best.has_value());
+        EXPECT_EQ(best->pushesBy, c.fitted ? "Ola" : "Ida") << c.solving.size();
+        EXPECT_EQ(RefitBest(book, "Ola", "Set", 1, solves), c.fitted != entry);
+        EXPECT_EQ(book.dropPending, c.fitted != entry);
+        EXPECT_EQ(FindBest(book, "Ola", "Set", 1) ? std::optional<LevelBest>(*FindBest(book, "Ola", "Set", 1))
+                                                  : std::nullopt,
+                  c.fitted);
+    }
+}
+
 TEST(BestResults, KeepOnlyPlayersDropsTheResultsOfEveryoneElse) {
     BestResults book;
     book.entries = SampleEntries();
