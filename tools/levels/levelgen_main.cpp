@@ -95,44 +95,51 @@ int Fill(const SetRecipe& recipe, const std::string& poolPath, double minutes) {
         return slot < recipe.lessons ? recipe.slots[slot].count
                                      : recipe.poolFactor * recipe.slots[slot].count;
     };
-    for (bool progress = true; progress;) {
-        progress = false;
+    // The slot furthest from its share of passing levels goes next: the set can be assembled only once
+    // every slot has its levels, so the slot that passes least is the one to spend the time on. Each
+    // slot's seeds follow one another whatever the order, so the pool stays reproducible.
+    const auto filled = [&](std::size_t slot) { return static_cast<double>(passing[slot]) / wanted(slot); };
+    const auto neediest = [&]() -> std::optional<std::size_t> {
+        std::optional<std::size_t> pick;
         for (std::size_t slot = 0; slot < recipe.slots.size(); ++slot) {
-            if (passing[slot] >= wanted(slot)) {
-                continue;
+            if (passing[slot] < wanted(slot) && (!pick || filled(slot) < filled(*pick))) {
+                pick = slot;
             }
-            if (SecondsSince(began) > minutes * 60) {
-                std::fprintf(stderr, "%s: time is up\n", recipe.name.c_str());
-                return 3;
-            }
-            progress = true;
-            const auto tryBegan = std::chrono::steady_clock::now();
-            PoolEntry entry{static_cast<int>(slot), recipe.SeedOf(slot, tries[slot]++), false, {}, 0, {}};
-            if (std::optional<DesignedLevel> level = DesignLevel(recipe.slots[slot].level, entry.seed)) {
-                entry.designed = true;
-                entry.level = level->level;
-                // Cut again now the board may take larger tiles, to the recipe's own limit of dead floor:
-                // the default limit let a hall searched within the set's median leave it.
-                if (std::optional<bp::levels::LevelRows> trimmed = TrimToLine(
-                        level->level, level->solution, recipe.slots[slot].level.trimDeadShare)) {
-                    entry.level = std::move(*trimmed);
-                }
-                entry.pushes = level->pushes;
-                entry.lurd = level->solution;
-            }
-            AppendToPool(poolPath, entry);
-            std::string verdict = "no level";
-            if (entry.designed) {
-                const Measured measured = MeasureEntry(entry, slot < recipe.lessons);
-                passing[slot] += measured.passes ? 1 : 0;
-                const std::vector<std::string> failed =
-                    LevelGateFailures(measured.quality, slot < recipe.lessons);
-                verdict = failed.empty() ? "passes" : failed.front() + (failed.size() > 1 ? " ..." : "");
-            }
-            std::fprintf(stderr, "%s slot %zu seed %llu: %s (%d of %d pass, %.0f s)\n", recipe.name.c_str(),
-                         slot + 1, static_cast<unsigned long long>(entry.seed), verdict.c_str(),
-                         passing[slot], wanted(slot), SecondsSince(tryBegan));
         }
+        return pick;
+    };
+    while (const std::optional<std::size_t> next = neediest()) {
+        const std::size_t slot = *next;
+        if (SecondsSince(began) > minutes * 60) {
+            std::fprintf(stderr, "%s: time is up\n", recipe.name.c_str());
+            return 3;
+        }
+        const auto tryBegan = std::chrono::steady_clock::now();
+        PoolEntry entry{static_cast<int>(slot), recipe.SeedOf(slot, tries[slot]++), false, {}, 0, {}};
+        if (std::optional<DesignedLevel> level = DesignLevel(recipe.slots[slot].level, entry.seed)) {
+            entry.designed = true;
+            entry.level = level->level;
+            // Cut again now the board may take larger tiles, to the recipe's own limit of dead floor:
+            // the default limit let a hall searched within the set's median leave it.
+            if (std::optional<bp::levels::LevelRows> trimmed =
+                    TrimToLine(level->level, level->solution, recipe.slots[slot].level.trimDeadShare)) {
+                entry.level = std::move(*trimmed);
+            }
+            entry.pushes = level->pushes;
+            entry.lurd = level->solution;
+        }
+        AppendToPool(poolPath, entry);
+        std::string verdict = "no level";
+        if (entry.designed) {
+            const Measured measured = MeasureEntry(entry, slot < recipe.lessons);
+            passing[slot] += measured.passes ? 1 : 0;
+            const std::vector<std::string> failed =
+                LevelGateFailures(measured.quality, slot < recipe.lessons);
+            verdict = failed.empty() ? "passes" : failed.front() + (failed.size() > 1 ? " ..." : "");
+        }
+        std::fprintf(stderr, "%s slot %zu seed %llu: %s (%d of %d pass, %.0f s)\n", recipe.name.c_str(),
+                     slot + 1, static_cast<unsigned long long>(entry.seed), verdict.c_str(), passing[slot],
+                     wanted(slot), SecondsSince(tryBegan));
     }
     return 0;
 }
