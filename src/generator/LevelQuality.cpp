@@ -22,7 +22,6 @@ constexpr double kMinTouched = 0.55;
 constexpr double kMinMedianTouched = 0.70;
 constexpr double kMaxDead = 0.45;
 constexpr int kFewPushes = 2;
-constexpr double kMaxShapeShare = 0.2;
 constexpr double kMinRankCorrelation = 0.8;
 constexpr double kMaxEffortDrop = 5.0;       // no level below a fifth of the one before it
 constexpr std::size_t kOrderFreeLevels = 5;  // the order rule starts after these
@@ -234,6 +233,24 @@ SetMeasures MeasureSet(const std::vector<LevelQuality>& quality, std::size_t les
     }
     set.rankCorrelation = RankCorrelation(effort);
     return set;
+}
+
+int MedianShortfall(const std::vector<LevelQuality>& quality, std::size_t lessons) {
+    const std::size_t rated = quality.size() - std::min(lessons, quality.size());
+    if (rated == 0) {
+        return 0;
+    }
+    // With more than half on the right side, both middle values are, whatever the count.
+    const auto needed = static_cast<std::ptrdiff_t>(rated / 2 + 1);
+    const auto shortOf = [&](const auto& meets) {
+        const auto count = std::count_if(
+            quality.begin() + static_cast<std::ptrdiff_t>(quality.size() - rated), quality.end(), meets);
+        return static_cast<int>(std::max<std::ptrdiff_t>(0, needed - count));
+    };
+    return shortOf([](const LevelQuality& q) { return q.medianTrapsPerBall >= kMinMedianTrapsPerBall; }) +
+           shortOf([](const LevelQuality& q) { return q.solvable.Share() <= kMaxMedianSolvableShare; }) +
+           shortOf([](const LevelQuality& q) { return q.use.touchedShare >= kMinMedianTouched; }) +
+           shortOf([](const LevelQuality& q) { return q.deadShare <= kMaxMedianDeadShare; });
 }
 
 std::vector<std::string> SetGateFailures(const std::vector<levels::LevelRows>& levels,

@@ -21,6 +21,8 @@ namespace bp::generator {
 inline constexpr double kMinLevelDepth = 1.30;
 // The set gate on dead floor: the median over a set's levels at most this share.
 inline constexpr double kMaxMedianDeadShare = 0.30;
+// No one hole layout may fill more than this share of a set's levels after the lessons.
+inline constexpr double kMaxShapeShare = 0.2;
 
 struct QualityLimits {
     std::size_t reachablePositions = 1'500'000;  // budget of the forgiveness count
@@ -96,6 +98,11 @@ SetMeasures MeasureSet(const std::vector<LevelQuality>& quality, std::size_t les
 // order by difficulty. `lessons` levels at the start are left out of the medians and the order.
 std::vector<std::string> SetGateFailures(const std::vector<levels::LevelRows>& levels,
                                          const std::vector<LevelQuality>& quality, std::size_t lessons);
+
+// How far the levels after the lessons are from the set's four medians (hidden traps per ball,
+// solvable positions, floor used, dead floor): for each, the levels that would have to come to its
+// right side before more than half the set is there. Nought means every median gate passes.
+int MedianShortfall(const std::vector<LevelQuality>& quality, std::size_t lessons);
 
 // Two levels are the same idea: their rooms nearly alike, or alike with the same hole layout.
 bool NearCopies(const levels::LevelRows& a, const LevelQuality& qa, const levels::LevelRows& b,

@@ -40,5 +40,54 @@ TEST(SetGatesTest, NearCopiesAreNamedExceptAmongTheLessons) {
               twoLessons.end());
 }
 
+// A level as the medians see it: hidden traps per ball, solvable positions in percent, floor used and dead
+// floor as shares.
+LevelQuality Level(double trapsPerBall, std::size_t solvablePercent, double touched, double dead) {
+    LevelQuality q;
+    q.medianTrapsPerBall = trapsPerBall;
+    q.solvable = {100, solvablePercent, true};
+    q.use.touchedShare = touched;
+    q.deadShare = dead;
+    return q;
+}
+
+bool NamesAMedian(const std::vector<std::string>& failures) {
+    return std::any_of(failures.begin(), failures.end(), [](const std::string& failure) {
+        return failure.find("median") != std::string::npos;
+    });
+}
+
+// The shortfall counts the levels that must come to the right side of each median; at nought no median
+// gate fails, and the lessons count for nothing.
+TEST(SetGatesTest, TheMedianShortfallCountsTheLevelsEachMedianStillNeeds) {
+    const LevelQuality good = Level(3, 60, 0.8, 0.2);
+    const LevelQuality shallow = Level(1, 60, 0.8, 0.2);
+    const LevelQuality forgiving = Level(3, 90, 0.8, 0.2);
+    const LevelQuality wasteful = Level(1, 90, 0.5, 0.4);
+    struct Case {
+        const char* what;
+        std::vector<LevelQuality> quality;
+        std::size_t lessons;
+        int shortfall;
+    };
+    const Case cases[] = {
+        {"all good", {good, good, good, good}, 0, 0},
+        {"three of four good", {good, good, good, shallow}, 0, 0},
+        {"half shallow: the middle pair straddles the median", {good, good, shallow, shallow}, 0, 1},
+        {"two medians one short each", {good, shallow, forgiving, good}, 0, 0},
+        {"one level against every median", {good, good, wasteful, wasteful}, 0, 4},
+        {"lessons left out", {wasteful, wasteful, good, good, good}, 2, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(MedianShortfall(c.quality, c.lessons), c.shortfall);
+        const std::vector<levels::LevelRows> rooms(c.quality.size(), kRoom);
+        const bool medianFails = NamesAMedian(SetGateFailures(rooms, c.quality, c.lessons));
+        if (c.shortfall == 0) {
+            EXPECT_FALSE(medianFails);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace bp::generator

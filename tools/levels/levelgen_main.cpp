@@ -19,6 +19,7 @@
 #include "solver/PushRules.h"
 #include "solver/Solver.h"
 #include "tools/levels/LevelPool.h"
+#include "tools/levels/SetAssembly.h"
 #include "tools/levels/SetRecipes.h"
 #include "tools/levels/SolutionsFile.h"
 
@@ -50,29 +51,6 @@ void Report(const char* what, const DesignedLevel& level, double seconds) {
 
 double SecondsSince(std::chrono::steady_clock::time_point began) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
-}
-
-// A designed level of the pool with its measures, and whether it passes every gate of one level.
-struct Measured {
-    PoolEntry entry;
-    LevelQuality quality;
-    bool passes = false;
-};
-
-Measured MeasureEntry(const PoolEntry& entry, bool lesson) {
-    Measured measured{entry, MeasureLevel(entry.level, entry.lurd, {}), false};
-    measured.passes = LevelGateFailures(measured.quality, lesson).empty();
-    return measured;
-}
-
-std::vector<Measured> MeasurePool(const SetRecipe& recipe, const std::vector<PoolEntry>& pool) {
-    std::vector<Measured> measured;
-    for (const PoolEntry& entry : pool) {
-        if (entry.designed && entry.slot >= 0 && static_cast<std::size_t>(entry.slot) < recipe.slots.size()) {
-            measured.push_back(MeasureEntry(entry, static_cast<std::size_t>(entry.slot) < recipe.lessons));
-        }
-    }
-    return measured;
 }
 
 // Tries new seeds, slot by slot in turn, until every slot has the recipe's pool factor times as many levels
@@ -153,7 +131,8 @@ int Survey(const SetRecipe& recipe, const std::string& poolPath) {
         int designed = 0;
         int passing = 0;
         int withinMedians = 0;
-        std::string passingShares;  // dead floor / solvable positions of each passing level, in percent
+        // Of each passing level: dead floor and solvable positions in percent, median hidden traps per ball.
+        std::string passingShares;
         std::map<std::string, int> failures;
         for (const PoolEntry& entry : pool) {
             if (entry.slot != static_cast<int>(slot)) {
@@ -168,8 +147,10 @@ int Survey(const SetRecipe& recipe, const std::string& poolPath) {
             passing += measured.passes ? 1 : 0;
             withinMedians += measured.passes && WithinSetMedians(measured.quality) ? 1 : 0;
             if (measured.passes) {
-                passingShares += " " + std::to_string(std::lround(measured.quality.deadShare * 100)) + "/" +
-                                 std::to_string(std::lround(measured.quality.solvable.Share() * 100));
+                char shares[48];
+                std::snprintf(shares, sizeof shares, " %.0f/%.0f/%.1f", measured.quality.deadShare * 100,
+                              measured.quality.solvable.Share() * 100, measured.quality.medianTrapsPerBall);
+                passingShares += shares;
             }
             for (const std::string& failure : LevelGateFailures(measured.quality, slot < recipe.lessons)) {
                 // Numbers left out, so alike failures count together.
@@ -185,7 +166,8 @@ int Survey(const SetRecipe& recipe, const std::string& poolPath) {
         std::printf("%s slot %zu: %d tries, %d designed, %d pass (%d within the set's medians)\n",
                     recipe.name.c_str(), slot + 1, tries, designed, passing, withinMedians);
         if (!passingShares.empty()) {
-            std::printf("    passing, dead floor %% / solvable %%:%s\n", passingShares.c_str());
+            std::printf("    passing, dead floor %% / solvable %% / traps per ball:%s\n",
+                        passingShares.c_str());
         }
         for (const auto& [kind, count] : failures) {
             std::printf("    %3d %s\n", count, kind.c_str());
@@ -194,136 +176,27 @@ int Survey(const SetRecipe& recipe, const std::string& poolPath) {
     return 0;
 }
 
-int FewPushBalls(const LevelQuality& quality) {
-    return static_cast<int>(std::count_if(quality.use.pushesByBall.begin(), quality.use.pushesByBall.end(),
-                                          [](int pushes) { return pushes <= 2; }));
-}
-
-// Of two levels that may both join the set, `a` is taken before `b` (found earlier, so of no lower
-// quality) when it keeps the set's medians and `b` does not, or else when its hole layout is rarer in the
-// set so far.
-bool BetterPick(const LevelQuality& a, const LevelQuality& b, std::map<std::string, int>& shapes) {
-    if (WithinSetMedians(a) != WithinSetMedians(b)) {
-        return WithinSetMedians(a);
-    }
-    return shapes[a.holeShape] < shapes[b.holeShape];
-}
-
-// Picks the set from the pool: for each slot the levels with the most hidden traps per ball, among
-// those that keep the set's medians and of the hole layouts the set has used least, that are no near copy of
-// a level already taken and keep the hole layouts and the barely pushed balls within the set's limits; then
-// the levels after the lessons go from the least effort to the most.
+// Picks the set from the pool (see SetAssembly) and writes the set file, its par file and its stored
+// solutions.
 int Assemble(const SetRecipe& recipe, const std::string& poolPath, const std::string& levelsFolder,
              const std::string& solutionsFolder) {
     std::vector<Measured> measured = MeasurePool(recipe, ReadPool(poolPath));
-    std::stable_sort(measured.begin(), measured.end(), [](const Measured& a, const Measured& b) {
-        return a.quality.medianTrapsPerBall * a.quality.depth >
-               b.quality.medianTrapsPerBall * b.quality.depth;
-    });
-    const std::size_t levelCount = recipe.LevelCount();
-    const std::size_t lessonLevels = [&] {
-        std::size_t n = 0;
-        for (std::size_t slot = 0; slot < recipe.lessons; ++slot) {
-            n += static_cast<std::size_t>(recipe.slots[slot].count);
-        }
-        return n;
-    }();
-    const auto shapeLimit = static_cast<int>(0.2 * static_cast<double>(levelCount - lessonLevels));
-    std::vector<const Measured*> chosen;
-    std::map<std::string, int> shapes;
-    int fewPushBalls = 0;
-    bool complete = true;
-    for (std::size_t slot = 0; slot < recipe.slots.size(); ++slot) {
-        const bool lesson = slot < recipe.lessons;
-        int taken = 0;
-        int nearCopies = 0;
-        int shapeFull = 0;
-        int fewPushes = 0;
-        // Each pick is the best level of the slot among those whose hole layout the set has used least so
-        // far: taking the best alone let the first slots use up the common layouts of the later ones.
-        while (taken < recipe.slots[slot].count) {
-            nearCopies = shapeFull = fewPushes = 0;
-            const Measured* pick = nullptr;
-            for (const Measured& candidate : measured) {
-                if (candidate.entry.slot != static_cast<int>(slot) || !candidate.passes ||
-                    std::find(chosen.begin(), chosen.end(), &candidate) != chosen.end()) {
-                    continue;
-                }
-                const LevelQuality& q = candidate.quality;
-                if (!lesson) {
-                    const bool copy = std::any_of(chosen.begin(), chosen.end(), [&](const Measured* other) {
-                        return NearCopies(candidate.entry.level, q, other->entry.level, other->quality);
-                    });
-                    if (copy) {
-                        ++nearCopies;
-                        continue;
-                    }
-                    if (shapes[q.holeShape] >= shapeLimit) {
-                        ++shapeFull;
-                        continue;
-                    }
-                    if (fewPushBalls + FewPushBalls(q) > 1) {
-                        ++fewPushes;
-                        continue;
-                    }
-                }
-                if (pick == nullptr || (!lesson && BetterPick(q, pick->quality, shapes))) {
-                    pick = &candidate;
-                }
-                if (lesson) {
-                    break;
-                }
-            }
-            if (pick == nullptr) {
-                break;
-            }
-            if (!lesson) {
-                ++shapes[pick->quality.holeShape];
-                fewPushBalls += FewPushBalls(pick->quality);
-            }
-            chosen.push_back(pick);
-            ++taken;
-        }
-        if (taken < recipe.slots[slot].count) {
-            std::fprintf(
-                stderr,
-                "%s: slot %zu has %d of the %d levels it needs (passing but left out: %d near copies, "
-                "%d of a hole layout already used enough, %d with a barely pushed ball)\n",
-                recipe.name.c_str(), slot + 1, taken, recipe.slots[slot].count, nearCopies, shapeFull,
-                fewPushes);
-            for (const auto& [shape, count] : shapes) {
-                std::fprintf(stderr, "    hole layout %s: %d\n", shape.c_str(), count);
-            }
-            complete = false;
-        }
-    }
-    if (!complete) {
+    const std::optional<std::vector<const Measured*>> chosen = AssembleSet(recipe, measured);
+    if (!chosen) {
         return 1;
     }
-    std::stable_sort(
-        chosen.begin() + static_cast<std::ptrdiff_t>(lessonLevels), chosen.end(),
-        [](const Measured* a, const Measured* b) { return a->quality.effort < b->quality.effort; });
     bp::levels::LevelSetContents set{recipe.title, recipe.author, {}};
-    std::vector<LevelQuality> quality;
     std::string solutions;
     std::string par = "# Fewest pushes that solve each level of " + recipe.name +
                       ": \"proven\" when no line with fewer exists.\n";
-    for (std::size_t n = 0; n < chosen.size(); ++n) {
-        set.levels.push_back(chosen[n]->entry.level);
-        quality.push_back(chosen[n]->quality);
+    for (std::size_t n = 0; n < chosen->size(); ++n) {
+        const Measured& level = *(*chosen)[n];
+        set.levels.push_back(level.entry.level);
         // Every push count is the depth at which the breadth-first backward search first met the start,
         // so no line with fewer pushes exists.
-        const StoredSolution stored{static_cast<int>(n + 1), chosen[n]->entry.pushes, true,
-                                    chosen[n]->entry.lurd};
+        const StoredSolution stored{static_cast<int>(n + 1), level.entry.pushes, true, level.entry.lurd};
         solutions += FormatSolutionLine(stored) + "\n";
         par += std::to_string(stored.level) + " " + std::to_string(stored.pushes) + " proven\n";
-    }
-    const std::vector<std::string> failed = SetGateFailures(set.levels, quality, lessonLevels);
-    for (const std::string& failure : failed) {
-        std::fprintf(stderr, "%s: %s\n", recipe.name.c_str(), failure.c_str());
-    }
-    if (!failed.empty()) {
-        return 1;
     }
     bp::players::WriteTextAtomically(levelsFolder + "/" + recipe.name + ".slc",
                                      bp::levels::FormatLevelSet(set));
