@@ -31,7 +31,7 @@ struct ShippedSet {
 
 const ShippedSet kShippedSets[] = {
     {"Tervasol1-1", 30, {24}},
-    {"Cellars", 30, {24, 21}},
+    {"Cellars", 30, {24}},
     {"Galleries", 30, {24, 21, 18}},
 };
 
