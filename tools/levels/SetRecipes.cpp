@@ -106,10 +106,12 @@ SetRecipe Galleries() {
     // Few open pieces: in open halls the balls go straight to their holes, too shallow for the depth gate,
     // and the few starts deep enough are ranked first (seven tries each: two passed against none). Cut
     // to their lines, the halls kept more dead floor than they were searched with: the cut keeps to it.
+    // Halls of 28 x 13 passed none of forty tries: four balls used too little of the floor, left pillars
+    // no ball passes, and gave more positions than the forgiveness count takes. The largest are 25 x 13.
     SetRecipe set{"Galleries", "Galleries", kAuthor, 3303, 0, {}};
     AddSlots(
         set,
-        {{20, 11, 4, 6, 10}, {22, 12, 4, 6, 10}, {24, 12, 4, 6, 10}, {26, 12, 4, 6, 10}, {28, 13, 4, 6, 10}},
+        {{20, 11, 4, 6, 10}, {22, 12, 4, 6, 10}, {24, 12, 4, 6, 10}, {26, 12, 4, 6, 10}, {25, 13, 4, 6, 10}},
         {.minPushesPerBall = 6,
          .searchPositions = 800'000,
          .rooms = 4,
