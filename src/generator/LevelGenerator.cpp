@@ -161,7 +161,8 @@ std::optional<DesignedLevel> DesignLevel(const LevelRecipe& recipe, std::uint64_
             continue;
         }
         // The room is cut to the line before it is measured: the cut is what ships.
-        if (std::optional<levels::LevelRows> cut = TrimToLine(designed->level, designed->solution, recipe.trimDeadShare)) {
+        if (std::optional<levels::LevelRows> cut =
+                TrimToLine(designed->level, designed->solution, recipe.trimDeadShare)) {
             designed->level = std::move(*cut);
         }
         if (!recipe.applyGates) {
@@ -170,7 +171,9 @@ std::optional<DesignedLevel> DesignLevel(const LevelRecipe& recipe, std::uint64_
         const std::optional<LevelQuality> quality =
             MeasurePassing(designed->level, designed->solution, recipe.gateLimits);
         if (quality) {
-            if (recipe.medianTries == 0 || WithinSetMedians(*quality)) {
+            const bool withinMedians =
+                recipe.everyMedian ? WithinEveryMedian(*quality) : WithinSetMedians(*quality);
+            if (recipe.medianTries == 0 || withinMedians) {
                 return designed;
             }
             if (!passing) {

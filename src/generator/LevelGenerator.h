@@ -25,7 +25,7 @@ struct LevelRecipe {
     double maxDeadShare = 0.35;        // floor no ball can use, at most
     // The cut to the line may leave up to this much dead floor (or the uncut room's share, when more).
     double trimDeadShare = kTrimDeadShare;
-    double minRatio = 1.0;             // fewest pushes over the matching bound, wanted at least
+    double minRatio = 1.0;  // fewest pushes over the matching bound, wanted at least
     // Below this ratio a level is dull: the set maker designs it again from
     // fresh seeds a few times and keeps the first that is not.
     double dullRatio = 0.0;
@@ -38,6 +38,8 @@ struct LevelRecipe {
     // that misses them is held back while up to this many more starts are proven (0: the first passing
     // start is kept).
     int medianTries = 0;
+    // The held-back test asks for all four set medians, hidden traps per ball and floor used as well.
+    bool everyMedian = false;
     std::size_t searchPositions = 1'000'000;  // budget of each backward search
     // Positions kept per number of pulls (0: all). A player waiting for many balls gets a narrowed search
     // that reaches deep starts quickly; the shipped sets keep the full one.

@@ -192,8 +192,30 @@ double RankCorrelation(const std::vector<double>& values) {
     return spreadB == 0 ? 1.0 : covariance / std::sqrt(spreadA * spreadB);
 }
 
+namespace {
+
+// Each level on the right side of a median, one test per set median.
+bool TrapsWithinMedian(const LevelQuality& q) {
+    return q.medianTrapsPerBall >= kMinMedianTrapsPerBall;
+}
+bool SolvableWithinMedian(const LevelQuality& q) {
+    return q.solvable.Share() <= kMaxMedianSolvableShare;
+}
+bool TouchedWithinMedian(const LevelQuality& q) {
+    return q.use.touchedShare >= kMinMedianTouched;
+}
+bool DeadWithinMedian(const LevelQuality& q) {
+    return q.deadShare <= kMaxMedianDeadShare;
+}
+
+}  // namespace
+
 bool WithinSetMedians(const LevelQuality& quality) {
-    return quality.deadShare <= kMaxMedianDeadShare && quality.solvable.Share() <= kMaxMedianSolvableShare;
+    return DeadWithinMedian(quality) && SolvableWithinMedian(quality);
+}
+
+bool WithinEveryMedian(const LevelQuality& quality) {
+    return WithinSetMedians(quality) && TrapsWithinMedian(quality) && TouchedWithinMedian(quality);
 }
 
 namespace {
@@ -247,10 +269,8 @@ int MedianShortfall(const std::vector<LevelQuality>& quality, std::size_t lesson
             quality.begin() + static_cast<std::ptrdiff_t>(quality.size() - rated), quality.end(), meets);
         return static_cast<int>(std::max<std::ptrdiff_t>(0, needed - count));
     };
-    return shortOf([](const LevelQuality& q) { return q.medianTrapsPerBall >= kMinMedianTrapsPerBall; }) +
-           shortOf([](const LevelQuality& q) { return q.solvable.Share() <= kMaxMedianSolvableShare; }) +
-           shortOf([](const LevelQuality& q) { return q.use.touchedShare >= kMinMedianTouched; }) +
-           shortOf([](const LevelQuality& q) { return q.deadShare <= kMaxMedianDeadShare; });
+    return shortOf(TrapsWithinMedian) + shortOf(SolvableWithinMedian) + shortOf(TouchedWithinMedian) +
+           shortOf(DeadWithinMedian);
 }
 
 std::vector<std::string> SetGateFailures(const std::vector<levels::LevelRows>& levels,

@@ -81,6 +81,10 @@ std::vector<std::string> LevelGateFailures(const LevelQuality& quality, bool les
 // a set needs at least half its levels within each.
 bool WithinSetMedians(const LevelQuality& quality);
 
+// Whether a level is on the right side of all four set medians: dead floor, forgiveness, hidden traps per
+// ball and floor used.
+bool WithinEveryMedian(const LevelQuality& quality);
+
 // The measures behind the set gates, over the levels after the lessons.
 struct SetMeasures {
     double medianTrapsPerBall = 0;

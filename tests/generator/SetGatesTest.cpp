@@ -89,5 +89,26 @@ TEST(SetGatesTest, TheMedianShortfallCountsTheLevelsEachMedianStillNeeds) {
     }
 }
 
+// A recipe may hold its levels to two medians (dead floor, forgiveness) or to all four.
+TEST(SetGatesTest, LevelsWithinTwoOrAllFourMedians) {
+    struct Case {
+        const char* what;
+        LevelQuality level;
+        bool withinTwo;
+        bool withinFour;
+    };
+    const Case cases[] = {
+        {"within all", Level(2, 80, 0.7, 0.3), true, true},
+        {"few traps", Level(1.5, 60, 0.8, 0.2), true, false},
+        {"little floor used", Level(3, 60, 0.6, 0.2), true, false},
+        {"forgiving", Level(3, 81, 0.8, 0.2), false, false},
+        {"much dead floor", Level(3, 60, 0.8, 0.31), false, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(WithinSetMedians(c.level), c.withinTwo) << c.what;
+        EXPECT_EQ(WithinEveryMedian(c.level), c.withinFour) << c.what;
+    }
+}
+
 }  // namespace
 }  // namespace bp::generator

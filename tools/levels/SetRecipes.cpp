@@ -29,6 +29,7 @@ struct Budget {
     double minRatio = 1.3;
     std::optional<HoleLayout> layout{};
     int medianTries = 0;
+    bool everyMedian = false;               // held back for all four set medians, not two
     bool deepFirst = false;                 // rank the starts that meet the depth gate first
     std::optional<double> trimDeadShare{};  // dead floor a cut to the line may leave, when not the default
 };
@@ -49,6 +50,7 @@ void AddSlots(SetRecipe& set, std::initializer_list<Slot> slots, const Budget& b
         recipe.solverStates = budget.solverStates;
         recipe.minRatio = budget.minRatio;
         recipe.medianTries = budget.medianTries;
+        recipe.everyMedian = budget.everyMedian;
         recipe.deepFirst = budget.deepFirst ? bp::generator::kMinLevelDepth : 0;
         recipe.trimDeadShare = budget.trimDeadShare.value_or(recipe.trimDeadShare);
         set.slots.push_back({recipe, slot.count});
@@ -100,7 +102,7 @@ SetRecipe Cellars() {
 }
 
 SetRecipe Galleries() {
-    // Large halls for 21- and 18-pixel tiles with four balls. Five balls in halls this large gave no level
+    // Large halls for 21-pixel tiles with four balls. Five balls in halls this large gave no level
     // in hours: the solver's proofs and the forgiveness count ran out of their budgets. No passing hall
     // kept the set's medians of dead floor and forgiveness: they are held to the one and try for both.
     // Few open pieces: in open halls the balls go straight to their holes, too shallow for the depth gate,
@@ -108,6 +110,7 @@ SetRecipe Galleries() {
     // to their lines, the halls kept more dead floor than they were searched with: the cut keeps to it.
     // Halls of 28 x 13 passed none of forty tries: four balls used too little of the floor, left pillars
     // no ball passes, and gave more positions than the forgiveness count takes. The largest are 25 x 13.
+    // Held to two medians only, the passing halls had almost no hidden traps per ball: all four count.
     SetRecipe set{"Galleries", "Galleries", kAuthor, 3303, 0, {}};
     AddSlots(
         set,
@@ -117,36 +120,44 @@ SetRecipe Galleries() {
          .rooms = 4,
          .maxDeadShare = kMedianDead,
          .solverStates = 1'500'000,
-         .medianTries = 2,
+         .medianTries = 3,
+         .everyMedian = true,
          .deepFirst = true,
          .trimDeadShare = kMedianDead});
     return set;
 }
 
 SetRecipe Storerooms() {
-    // Every level keeps its holes in a store room at the far end, filled from the back.
+    // Every level keeps its holes in a store room at the far end, filled from the back. Store rooms leave
+    // much dead floor, and a passing level seldom kept the set's medians of forgiveness and hidden traps
+    // per ball: every room is held to the median of dead floor and keeps trying for a level within all
+    // four medians.
     SetRecipe set{"Storerooms", "Storerooms", kAuthor, 4404, 0, {}};
-    const Budget budget{
-        .minPushesPerBall = 6, .searchPositions = 1'000'000, .rooms = 6, .layout = HoleLayout::StoreRoom};
-    AddSlots(set, {{13, 10, 4, 6, 25}, {15, 11, 4, 6, 25}, {16, 12, 5, 6, 25}}, budget);
-    // Few passing levels kept the set's medians: the largest rooms are held to its dead floor and keep
-    // trying a little for a level within both.
-    Budget withinMedians = budget;
-    withinMedians.maxDeadShare = kMedianDead;
-    withinMedians.medianTries = 2;
-    AddSlots(set, {{18, 12, 5, 6, 25}, {20, 13, 5, 6, 25}}, withinMedians);
+    const Budget budget{.minPushesPerBall = 6,
+                        .searchPositions = 1'000'000,
+                        .rooms = 6,
+                        .maxDeadShare = kMedianDead,
+                        .layout = HoleLayout::StoreRoom,
+                        .medianTries = 3,
+                        .everyMedian = true};
+    AddSlots(
+        set,
+        {{13, 10, 4, 6, 25}, {15, 11, 4, 6, 25}, {16, 12, 5, 6, 25}, {18, 12, 5, 6, 25}, {20, 13, 5, 6, 25}},
+        budget);
     return set;
 }
 
 SetRecipe Corridors() {
     // Few open pieces: long winding corridors where the balls must pass each other. Corridors leave much
-    // dead floor and forgive much: they are held to the set's median of dead floor and try for both.
+    // dead floor and forgive much: they are held to the set's median of dead floor and try for a level
+    // within all four medians (held to two, few passing corridors had two hidden traps per ball).
     SetRecipe set{"Corridors", "Corridors", kAuthor, 5505, 0, {}};
     Budget budget{.minPushesPerBall = 6,
                   .searchPositions = 1'000'000,
                   .rooms = 6,
                   .maxDeadShare = kMedianDead,
-                  .medianTries = 2};
+                  .medianTries = 3,
+                  .everyMedian = true};
     AddSlots(set, {{14, 10, 3, 6, 5}, {16, 11, 3, 6, 5}, {18, 12, 4, 6, 5}, {20, 12, 4, 6, 5}}, budget);
     // The largest corridors mostly failed the depth gate: their deep starts are ranked first.
     budget.deepFirst = true;

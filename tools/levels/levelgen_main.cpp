@@ -145,7 +145,7 @@ int Survey(const SetRecipe& recipe, const std::string& poolPath) {
             ++designed;
             const Measured measured = MeasureEntry(entry, slot < recipe.lessons);
             passing += measured.passes ? 1 : 0;
-            withinMedians += measured.passes && WithinSetMedians(measured.quality) ? 1 : 0;
+            withinMedians += measured.passes && WithinEveryMedian(measured.quality) ? 1 : 0;
             if (measured.passes) {
                 char shares[48];
                 std::snprintf(shares, sizeof shares, " %.0f/%.0f/%.1f", measured.quality.deadShare * 100,
@@ -163,7 +163,7 @@ int Survey(const SetRecipe& recipe, const std::string& poolPath) {
                 ++failures[kind];
             }
         }
-        std::printf("%s slot %zu: %d tries, %d designed, %d pass (%d within the set's medians)\n",
+        std::printf("%s slot %zu: %d tries, %d designed, %d pass (%d within all four medians)\n",
                     recipe.name.c_str(), slot + 1, tries, designed, passing, withinMedians);
         if (!passingShares.empty()) {
             std::printf("    passing, dead floor %% / solvable %% / traps per ball:%s\n",
