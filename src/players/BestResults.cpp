@@ -213,16 +213,32 @@ const LevelBest* FindBest(const BestResults& book, const std::string& player, co
     return nullptr;
 }
 
+namespace {
+
+// The entry kept for a player's level, its key cut as the file cuts it, so that what is kept is found
+// again after a restart.
+struct KeptEntry {
+    std::string name;
+    std::string setName;
+    std::vector<LevelBest>::iterator found;
+};
+
+KeptEntry FindKept(BestResults& book, const std::string& player, const std::string& set, std::int32_t level) {
+    KeptEntry kept{player.substr(0, kMaxText), set.substr(0, kMaxText), {}};
+    kept.found = std::find_if(book.entries.begin(), book.entries.end(), [&](const LevelBest& e) {
+        return e.player == kept.name && e.set == kept.setName && e.level == level;
+    });
+    return kept;
+}
+
+}  // namespace
+
 SolveOutcome KeepSolve(BestResults& book, const std::string& player, const std::string& set,
                        std::int32_t level, const SolveResult& result) {
-    // The key is cut as the file cuts it, so that what is kept is found again after a restart.
-    const std::string name = player.substr(0, kMaxText);
-    const std::string setName = set.substr(0, kMaxText);
-    auto found = std::find_if(book.entries.begin(), book.entries.end(), [&](const LevelBest& e) {
-        return e.player == name && e.set == setName && e.level == level;
-    });
+    const KeptEntry kept = FindKept(book, player, set, level);
+    const auto found = kept.found;
     if (found == book.entries.end()) {
-        book.entries.push_back({name, setName, level, result, result});
+        book.entries.push_back({kept.name, kept.setName, level, result, result});
         return {true, true, true};
     }
     SolveOutcome outcome;
@@ -255,11 +271,7 @@ std::optional<LevelBest> FittingBest(const LevelBest& entry, const LineSolvesLev
 
 bool RefitBest(BestResults& book, const std::string& player, const std::string& set, std::int32_t level,
                const LineSolvesLevel& solves) {
-    const std::string name = player.substr(0, kMaxText);
-    const std::string setName = set.substr(0, kMaxText);
-    const auto found = std::find_if(book.entries.begin(), book.entries.end(), [&](const LevelBest& e) {
-        return e.player == name && e.set == setName && e.level == level;
-    });
+    const auto found = FindKept(book, player, set, level).found;
     if (found == book.entries.end()) {
         return false;
     }
