@@ -158,10 +158,12 @@ SetRecipe Corridors() {
                   .maxDeadShare = kMedianDead,
                   .medianTries = 3,
                   .everyMedian = true};
-    AddSlots(set, {{14, 10, 3, 6, 5}, {16, 11, 3, 6, 5}, {18, 12, 4, 6, 5}, {20, 12, 4, 6, 5}}, budget);
+    // Three balls in a corridor meet too seldom: none of eight passing levels with three had two hidden
+    // traps per ball and forgave little enough. The small corridors take four balls, the large five.
+    AddSlots(set, {{14, 10, 4, 6, 5}, {16, 11, 4, 6, 5}, {18, 12, 4, 6, 5}, {20, 12, 5, 6, 5}}, budget);
     // The largest corridors mostly failed the depth gate: their deep starts are ranked first.
     budget.deepFirst = true;
-    AddSlots(set, {{22, 13, 4, 6, 5}}, budget);
+    AddSlots(set, {{22, 13, 5, 6, 5}}, budget);
     return set;
 }
 
