@@ -2,19 +2,21 @@
 // see a level exactly as the game does, or a stored solution could fail in play.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
-#include "kernel/TileSize.h"
-#include "levels/LevelReader.h"
-#include "levels/LevelSetError.h"
-#include "levels/LevelSetWriter.h"
-#include "solver/PushRules.h"
 #include "generator/LevelGenerator.h"
 #include "generator/LevelPuzzle.h"
 #include "generator/LineMetrics.h"
 #include "generator/LineTrim.h"
 #include "generator/RoomBuilder.h"
+#include "kernel/TileSize.h"
+#include "levels/LevelReader.h"
+#include "levels/LevelSetError.h"
+#include "levels/LevelSetWriter.h"
+#include "solver/PushRules.h"
+#include "tools/levels/SetRecipes.h"
 #include "tools/levels/SolutionsFile.h"
 
 namespace {
@@ -172,7 +174,8 @@ TEST(RoomBuilderTest, RoomsAreConnectedAndTidy) {
         }
         ++built;
         EXPECT_TRUE(TidyOutline(*room));
-        EXPECT_EQ(kernel::ChooseTileSize(room->width, room->height), kernel::ChooseTileSize(shape.width, shape.height));
+        EXPECT_EQ(kernel::ChooseTileSize(room->width, room->height),
+                  kernel::ChooseTileSize(shape.width, shape.height));
         std::vector<int> queue;
         std::vector<std::uint8_t> seen(kCellCount, 0);
         for (int cell = 0; cell < kCellCount && queue.empty(); ++cell) {
@@ -233,14 +236,26 @@ TEST(LineTrimTest, CutsFloorTheLineNeverComesNear) {
 // stored line, so a change to the cutting that is not carried into the sets
 // shows here.
 TEST(LineTrimTest, ShippedRoomsAreAlreadyCutToTheirLines) {
+    // Each set is cut with the dead floor its recipe lets a cut leave.
+    const auto trimDeadShare = [](const std::string& name) {
+        double share = bp::generator::kTrimDeadShare;
+        for (const SetRecipe& recipe : ShippedSets()) {
+            for (const SlotRecipe& slot : recipe.slots) {
+                share = recipe.name == name ? std::min(share, slot.level.trimDeadShare) : share;
+            }
+        }
+        return share;
+    };
     for (const char* name : {"Tervasol1-1", "Cellars", "Galleries"}) {
+        const double share = trimDeadShare(name);
         const std::string source = BALLPUSH_SOURCE_DIR;
         const levels::LevelSetContents set = levels::ReadLevelSet(source + "/data/Levels/" + name + ".slc");
         const std::vector<StoredSolution> lines =
             ReadSolutionsFile(source + "/tools/levels/solutions/" + name + ".txt");
         ASSERT_EQ(set.levels.size(), lines.size()) << name;
         for (std::size_t i = 0; i < lines.size(); ++i) {
-            EXPECT_FALSE(TrimToLine(set.levels[i], lines[i].lurd).has_value()) << name << " level " << i + 1;
+            EXPECT_FALSE(TrimToLine(set.levels[i], lines[i].lurd, share).has_value())
+                << name << " level " << i + 1;
         }
     }
 }
