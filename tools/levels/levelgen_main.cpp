@@ -53,8 +53,9 @@ double SecondsSince(std::chrono::steady_clock::time_point began) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
 }
 
-// Tries new seeds, slot by slot in turn, until every slot has the recipe's pool factor times as many levels
-// that pass the gates as the set takes from it, or the time is up. Every try goes to the pool at once.
+// Tries new seeds, the neediest slot first, until every slot has the recipe's pool factor times as many
+// levels that pass the gates as the set takes from it, or the time is up. Every try goes to the pool at
+// once.
 int Fill(const SetRecipe& recipe, const std::string& poolPath, double minutes) {
     const auto began = std::chrono::steady_clock::now();
     const std::vector<PoolEntry> pool = ReadPool(poolPath);
