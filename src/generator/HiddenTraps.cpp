@@ -2,7 +2,6 @@
 #include "generator/HiddenTraps.h"
 
 #include <algorithm>
-#include <map>
 #include <set>
 
 #include "solver/Solver.h"
@@ -10,20 +9,15 @@
 namespace bp::generator {
 namespace {
 
-// The positions the line passes through just before each of its pushes, with the ball it pushes.
-struct LineStop {
-    Position position;
-    int pushedBall;  // cell
-};
-
-std::vector<LineStop> StopsOf(const Puzzle& puzzle, const std::string& lurd) {
-    std::vector<LineStop> stops;
+// The positions the line passes through just before each of its pushes.
+std::vector<Position> StopsOf(const Puzzle& puzzle, const std::string& lurd) {
+    std::vector<Position> stops;
     Position position{puzzle.balls, puzzle.keeper};
     ReplayLurd(puzzle, lurd, [&](int keeper, int ballFrom, int ballTo) {
         if (ballFrom >= 0) {
             Position before = position;
             before.keeper = keeper - (ballTo - ballFrom);
-            stops.push_back({before, ballFrom});
+            stops.push_back(before);
             std::replace(position.balls.begin(), position.balls.end(), ballFrom, ballTo);
             std::sort(position.balls.begin(), position.balls.end());
         }
@@ -41,19 +35,12 @@ TrapCount CountHiddenTraps(PositionSpace& space, const Position& start, const st
     puzzle.balls = start.balls;
     puzzle.keeper = start.keeper;
     TrapCount count;
-    count.trapsByBall.assign(start.balls.size(), 0);
-    // Which start ball stands on each cell, followed along the line.
-    std::map<int, std::size_t> identity;
-    for (std::size_t i = 0; i < start.balls.size(); ++i) {
-        identity[start.balls[i]] = i;
-    }
     std::set<std::vector<std::uint16_t>> judged;
-    const std::vector<LineStop> stops = StopsOf(puzzle, lurd);
+    const std::vector<Position> stops = StopsOf(puzzle, lurd);
     for (std::size_t s = 0; s < stops.size(); ++s) {
-        const LineStop& stop = stops[s];
-        const std::vector<OfferedPush> offered = space.Offered(stop.position, true);
+        const std::vector<OfferedPush> offered = space.Offered(stops[s], true);
         for (const OfferedPush& push : offered) {
-            const Position after = PositionSpace::Apply(stop.position, push);
+            const Position after = PositionSpace::Apply(stops[s], push);
             if (space.Freezes(after, push.to)) {
                 continue;  // an obvious mistake, not a hidden one
             }
@@ -75,18 +62,8 @@ TrapCount CountHiddenTraps(PositionSpace& space, const Position& start, const st
                 continue;
             }
             ++count.traps;
-            ++count.trapsByBall[identity[push.ball]];
             if (count.firstTrapPush < 0) {
                 count.firstTrapPush = static_cast<int>(s);
-            }
-        }
-        // The line's own push moves one ball on: its identity goes with it.
-        const std::size_t moved = identity[stop.pushedBall];
-        identity.erase(stop.pushedBall);
-        const Position next = s + 1 < stops.size() ? stops[s + 1].position : Position{};
-        for (int cell : next.balls) {
-            if (!identity.count(cell)) {
-                identity[cell] = moved;
             }
         }
     }

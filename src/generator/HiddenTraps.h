@@ -5,7 +5,6 @@
 
 #include <cstddef>
 #include <string>
-#include <vector>
 
 #include "generator/PositionSpace.h"
 
@@ -13,7 +12,6 @@ namespace bp::generator {
 
 struct TrapCount {
     int traps = 0;                 // distinct trap pushes met along the line
-    std::vector<int> trapsByBall;  // for each ball of the start, the traps that would push it
     int firstTrapPush = -1;        // pushes of the line made before the first position with a trap
     int undecided = 0;             // pushes the solver could not decide within its budget
 };

@@ -85,8 +85,7 @@ bool MeasureInStages(const levels::LevelRows& level, const std::string& lurd, co
     }
     PositionSpace space(graph);
     q.traps = CountHiddenTraps(space, start, lurd, limits.trapSolverStates);
-    std::vector<double> perBall(q.traps.trapsByBall.begin(), q.traps.trapsByBall.end());
-    q.medianTrapsPerBall = Median(perBall);
+    q.trapsPerBall = static_cast<double>(q.traps.traps) / std::max(1, q.balls);
     if (failed()) {
         return false;
     }
@@ -196,7 +195,7 @@ namespace {
 
 // Each level on the right side of a median, one test per set median.
 bool TrapsWithinMedian(const LevelQuality& q) {
-    return q.medianTrapsPerBall >= kMinMedianTrapsPerBall;
+    return q.trapsPerBall >= kMinMedianTrapsPerBall;
 }
 bool SolvableWithinMedian(const LevelQuality& q) {
     return q.solvable.Share() <= kMaxMedianSolvableShare;
@@ -235,7 +234,7 @@ SetMeasures MeasureSet(const std::vector<LevelQuality>& quality, std::size_t les
     SetMeasures set;
     for (std::size_t i = lessons; i < quality.size(); ++i) {
         const LevelQuality& q = quality[i];
-        traps.push_back(q.medianTrapsPerBall);
+        traps.push_back(q.trapsPerBall);
         solvable.push_back(q.solvable.Share());
         touched.push_back(q.use.touchedShare);
         dead.push_back(q.deadShare);

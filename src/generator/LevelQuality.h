@@ -50,7 +50,7 @@ struct LevelQuality {
     double depth = 0;  // pushes / bound
     SerialAnswer serial = SerialAnswer::Unknown;
     TrapCount traps;
-    double medianTrapsPerBall = 0;
+    double trapsPerBall = 0;  // hidden traps over the balls
     SolvableShare solvable;
     LineUse use;
     int fewestBallPushes = 0;  // pushes of the ball pushed least

@@ -44,7 +44,7 @@ TEST(SetGatesTest, NearCopiesAreNamedExceptAmongTheLessons) {
 // floor as shares.
 LevelQuality Level(double trapsPerBall, std::size_t solvablePercent, double touched, double dead) {
     LevelQuality q;
-    q.medianTrapsPerBall = trapsPerBall;
+    q.trapsPerBall = trapsPerBall;
     q.solvable = {100, solvablePercent, true};
     q.use.touchedShare = touched;
     q.deadShare = dead;

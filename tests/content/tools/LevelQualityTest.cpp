@@ -78,7 +78,6 @@ TEST(HiddenTrapsTest, CountsTheDeadEndsOnOfferAlongTheLineButNotTheObviousOnes) 
         ASSERT_TRUE(ReplayLurd(puzzle, c.line).solved) << c.what;
         const TrapCount traps = CountHiddenTraps(space, {puzzle.balls, puzzle.keeper}, c.line, 100'000);
         EXPECT_EQ(traps.traps, c.traps) << c.what;
-        EXPECT_EQ(traps.trapsByBall.size(), puzzle.balls.size()) << c.what;
         EXPECT_EQ(traps.undecided, 0) << c.what;
     }
 }
