@@ -9,6 +9,7 @@
 #include "generator/LevelQuality.h"
 #include "generator/LineMetrics.h"
 #include "generator/LineTrim.h"
+#include "generator/RoomFeatures.h"
 #include "generator/ReverseSearch.h"
 #include "kernel/TileSize.h"
 #include "solver/PushGraph.h"
@@ -101,6 +102,38 @@ std::optional<DesignedLevel> Prove(const Candidate& candidate, const LevelRecipe
     return designed;
 }
 
+namespace {
+
+// A room built from pieces keeps pillars the puzzle never needed. Without them the balls may find a
+// shorter way: the room goes only when a new proof needs as many pushes, and its line is the new proof's.
+void ClearStrayPillars(DesignedLevel& designed, const LevelRecipe& recipe) {
+    const LineUse use = MeasureLineUse(PuzzleFromLevel(designed.level), designed.solution);
+    if (StrayPillars(designed.level, use) == 0) {
+        return;
+    }
+    levels::LevelRows cleared = WithoutStrayPillars(designed.level, use);
+    const Puzzle puzzle = PuzzleFromLevel(cleared);
+    SolverLimits limits;
+    limits.seconds = recipe.solverSeconds;
+    limits.maxStates = recipe.solverStates;
+    limits.cancel = recipe.cancel;
+    const SolveResult solved = Solve(puzzle, limits);
+    if (!solved.found || !solved.pushOptimal || solved.pushes != designed.pushes ||
+        !ReplayLurd(puzzle, solved.lurd).solved) {
+        return;
+    }
+    const LineMetrics metrics = MeasureLurd(puzzle, solved.lurd);
+    designed.level = std::move(cleared);
+    designed.solution = solved.lurd;
+    designed.moves = solved.moves;
+    designed.movesProven = solved.movesOptimal;
+    designed.ballChanges = metrics.ballChanges;
+    designed.reruns = metrics.reruns;
+    designed.score = Interest(designed.pushes, designed.lowerBound, metrics.ballChanges, metrics.reruns);
+}
+
+}  // namespace
+
 std::optional<DesignedLevel> DesignLevel(const LevelRecipe& recipe, std::uint64_t seed) {
     Random random(seed);
     std::vector<Candidate> found;
@@ -164,6 +197,9 @@ std::optional<DesignedLevel> DesignLevel(const LevelRecipe& recipe, std::uint64_
         if (std::optional<levels::LevelRows> cut =
                 TrimToLine(designed->level, designed->solution, recipe.trimDeadShare)) {
             designed->level = std::move(*cut);
+        }
+        if (recipe.clearStrayPillars) {
+            ClearStrayPillars(*designed, recipe);
         }
         if (!recipe.applyGates) {
             return designed;

@@ -40,6 +40,9 @@ struct LevelRecipe {
     int medianTries = 0;
     // The held-back test asks for all four set medians, hidden traps per ball and floor used as well.
     bool everyMedian = false;
+    // Wall pieces standing free where no ball of the proven line comes are turned into floor, when the
+    // solver proves the room without them needs as many pushes.
+    bool clearStrayPillars = false;
     std::size_t searchPositions = 1'000'000;  // budget of each backward search
     // Positions kept per number of pulls (0: all). A player waiting for many balls gets a narrowed search
     // that reaches deep starts quickly; the shipped sets keep the full one.

@@ -113,7 +113,10 @@ LineUse MeasureLineUse(const Puzzle& puzzle, const std::string& lurd) {
     return use;
 }
 
-int StrayPillars(const levels::LevelRows& level, const LineUse& use) {
+namespace {
+
+// The stray pieces, each as its wall cells (x, y from 1).
+std::vector<Cells> StrayPieces(const levels::LevelRows& level, const LineUse& use) {
     const kernel::Board board = levels::PlaceLevelRows(level, "(level)", 1);
     const auto code = [&](int x, int y) {
         return board.InLevel({x, y}) ? board.Code({x, y}) : kernel::CellCode::Outside;
@@ -151,7 +154,7 @@ int StrayPillars(const levels::LevelRows& level, const LineUse& use) {
         }
     };
     spread(queue, joined);
-    int stray = 0;
+    std::vector<Cells> stray;
     for (int y = 1; y <= level.height; ++y) {
         for (int x = 1; x <= level.width; ++x) {
             if (code(x, y) != kernel::CellCode::Wall || joined[static_cast<std::size_t>(CellAt(x, y))]) {
@@ -166,10 +169,28 @@ int StrayPillars(const levels::LevelRows& level, const LineUse& use) {
                     used = used || use.ballAt[static_cast<std::size_t>(CellAt(px, py) + offset)] != 0;
                 }
             }
-            stray += used ? 0 : 1;
+            if (!used) {
+                stray.push_back(std::move(piece));
+            }
         }
     }
     return stray;
+}
+
+}  // namespace
+
+int StrayPillars(const levels::LevelRows& level, const LineUse& use) {
+    return static_cast<int>(StrayPieces(level, use).size());
+}
+
+levels::LevelRows WithoutStrayPillars(const levels::LevelRows& level, const LineUse& use) {
+    levels::LevelRows cleared = level;
+    for (const Cells& piece : StrayPieces(level, use)) {
+        for (const auto& [x, y] : piece) {
+            cleared.rows[static_cast<std::size_t>(y - 1)][static_cast<std::size_t>(x - 1)] = ' ';
+        }
+    }
+    return cleared;
 }
 
 std::string HoleShape(const Puzzle& puzzle) {

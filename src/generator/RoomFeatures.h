@@ -26,6 +26,9 @@ LineUse MeasureLineUse(const Puzzle& puzzle, const std::string& lurd);
 // ball of the line ever stands beside.
 int StrayPillars(const levels::LevelRows& level, const LineUse& use);
 
+// The level with those stray pieces turned into floor.
+levels::LevelRows WithoutStrayPillars(const levels::LevelRows& level, const LineUse& use);
+
 // The holes' layout, the same for layouts that are turned or mirrored copies: each group of touching holes
 // as a shape, the groups sorted and joined by '+'.
 std::string HoleShape(const Puzzle& puzzle);

@@ -102,7 +102,15 @@ TEST(RoomFeaturesTest, AWallPieceNoBallPassesIsStray) {
         "########",
     });
     const Puzzle puzzle = PuzzleFromLevel(level);
-    EXPECT_EQ(StrayPillars(level, MeasureLineUse(puzzle, "RRR")), 1);
+    const LineUse use = MeasureLineUse(puzzle, "RRR");
+    EXPECT_EQ(StrayPillars(level, use), 1);
+    // Cleared, the piece is floor and nothing else moves.
+    const levels::LevelRows cleared = WithoutStrayPillars(level, use);
+    EXPECT_EQ(cleared.rows[3], "#      #");
+    EXPECT_EQ(StrayPillars(cleared, use), 0);
+    for (std::size_t row : {0, 1, 2, 4, 5}) {
+        EXPECT_EQ(cleared.rows[row], level.rows[row]) << row;
+    }
     const levels::LevelRows used = Level({
         "########",
         "#@$  . #",
@@ -110,7 +118,9 @@ TEST(RoomFeaturesTest, AWallPieceNoBallPassesIsStray) {
         "#      #",
         "########",
     });
-    EXPECT_EQ(StrayPillars(used, MeasureLineUse(PuzzleFromLevel(used), "RRR")), 0);
+    const LineUse usedUse = MeasureLineUse(PuzzleFromLevel(used), "RRR");
+    EXPECT_EQ(StrayPillars(used, usedUse), 0);
+    EXPECT_EQ(WithoutStrayPillars(used, usedUse), used);
 }
 
 TEST(RoomFeaturesTest, KeeperWedgedAndLikeness) {
