@@ -30,6 +30,7 @@ struct Budget {
     std::optional<HoleLayout> layout{};
     int medianTries = 0;
     bool everyMedian = false;               // held back for all four set medians, not two
+    bool clearStrayPillars = false;         // free pillars no ball passes go, when the par stays
     bool deepFirst = false;                 // rank the starts that meet the depth gate first
     std::optional<double> trimDeadShare{};  // dead floor a cut to the line may leave, when not the default
 };
@@ -51,6 +52,7 @@ void AddSlots(SetRecipe& set, std::initializer_list<Slot> slots, const Budget& b
         recipe.minRatio = budget.minRatio;
         recipe.medianTries = budget.medianTries;
         recipe.everyMedian = budget.everyMedian;
+        recipe.clearStrayPillars = budget.clearStrayPillars;
         recipe.deepFirst = budget.deepFirst ? bp::generator::kMinLevelDepth : 0;
         recipe.trimDeadShare = budget.trimDeadShare.value_or(recipe.trimDeadShare);
         set.slots.push_back({recipe, slot.count});
@@ -102,26 +104,26 @@ SetRecipe Cellars() {
 }
 
 SetRecipe Galleries() {
-    // Large halls for 21-pixel tiles with four balls. Five balls in halls this large gave no level
-    // in hours: the solver's proofs and the forgiveness count ran out of their budgets. No passing hall
-    // kept the set's medians of dead floor and forgiveness: they are held to the one and try for both.
+    // Halls with pillars, larger than the cellars, for 21-pixel tiles (the smallest for 24), five balls
+    // each. Halls of 20 x 11 to 28 x 13 with four balls seldom passed (one try in eight, none within the
+    // set's medians): the balls used too little of the floor, met too seldom for depth and traps, and
+    // left more positions than the forgiveness count takes. Five balls in the smaller halls pass within
+    // all four medians when they pass; at six pushes a ball most tries found no start long enough.
     // Few open pieces: in open halls the balls go straight to their holes, too shallow for the depth gate,
-    // and the few starts deep enough are ranked first (seven tries each: two passed against none). Cut
-    // to their lines, the halls kept more dead floor than they were searched with: the cut keeps to it.
-    // Halls of 28 x 13 passed none of forty tries: four balls used too little of the floor, left pillars
-    // no ball passes, and gave more positions than the forgiveness count takes. The largest are 25 x 13.
-    // Held to two medians only, the passing halls had almost no hidden traps per ball: all four count.
+    // and the few starts deep enough are ranked first. Cut to their lines, the halls kept more dead floor
+    // than they were searched with: the cut keeps to it. Pillars no ball passes go where the par allows.
     SetRecipe set{"Galleries", "Galleries", kAuthor, 3303, 0, {}};
     AddSlots(
         set,
-        {{20, 11, 4, 6, 10}, {22, 12, 4, 6, 10}, {24, 12, 4, 6, 10}, {26, 12, 4, 6, 10}, {25, 13, 4, 6, 10}},
-        {.minPushesPerBall = 6,
+        {{16, 10, 5, 6, 15}, {17, 11, 5, 6, 15}, {18, 11, 5, 6, 15}, {19, 12, 5, 6, 15}, {20, 12, 5, 6, 15}},
+        {.minPushesPerBall = 5,
          .searchPositions = 800'000,
          .rooms = 4,
          .maxDeadShare = kMedianDead,
          .solverStates = 1'500'000,
          .medianTries = 3,
          .everyMedian = true,
+         .clearStrayPillars = true,
          .deepFirst = true,
          .trimDeadShare = kMedianDead});
     return set;
@@ -131,7 +133,7 @@ SetRecipe Storerooms() {
     // Every level keeps its holes in a store room at the far end, filled from the back. Store rooms leave
     // much dead floor, and a passing level seldom kept the set's medians of forgiveness and hidden traps
     // per ball: every room is held to the median of dead floor and keeps trying for a level within all
-    // four medians.
+    // four medians. Most large rooms failed for pillars no ball passes: they go where the par allows.
     SetRecipe set{"Storerooms", "Storerooms", kAuthor, 4404, 0, {}};
     const Budget budget{.minPushesPerBall = 6,
                         .searchPositions = 1'000'000,
@@ -139,7 +141,8 @@ SetRecipe Storerooms() {
                         .maxDeadShare = kMedianDead,
                         .layout = HoleLayout::StoreRoom,
                         .medianTries = 3,
-                        .everyMedian = true};
+                        .everyMedian = true,
+                        .clearStrayPillars = true};
     AddSlots(
         set,
         {{13, 10, 4, 6, 25}, {15, 11, 4, 6, 25}, {16, 12, 5, 6, 25}, {18, 12, 5, 6, 25}, {20, 13, 5, 6, 25}},
@@ -157,11 +160,13 @@ SetRecipe Corridors() {
                   .rooms = 6,
                   .maxDeadShare = kMedianDead,
                   .medianTries = 3,
-                  .everyMedian = true};
+                  .everyMedian = true,
+                  .clearStrayPillars = true};
     // Three balls in a corridor meet too seldom: none of eight passing levels with three had two hidden
     // traps per ball and forgave little enough. The small corridors take four balls, the large five.
     AddSlots(set, {{14, 10, 4, 6, 5}, {16, 11, 4, 6, 5}, {18, 12, 4, 6, 5}, {20, 12, 5, 6, 5}}, budget);
-    // The largest corridors mostly failed the depth gate: their deep starts are ranked first.
+    // The largest corridors mostly failed the depth gate: their deep starts are ranked first. Pillars
+    // no ball passes, the other common failure there, go where the par allows.
     budget.deepFirst = true;
     AddSlots(set, {{22, 13, 5, 6, 5}}, budget);
     return set;
