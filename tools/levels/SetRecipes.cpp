@@ -164,7 +164,10 @@ SetRecipe Corridors() {
                   .clearStrayPillars = true};
     // Three balls in a corridor meet too seldom: none of eight passing levels with three had two hidden
     // traps per ball and forgave little enough. The small corridors take four balls, the large five.
-    AddSlots(set, {{14, 10, 4, 6, 5}, {16, 11, 4, 6, 5}, {18, 12, 4, 6, 5}, {20, 12, 5, 6, 5}}, budget);
+    AddSlots(set, {{14, 10, 4, 6, 5}, {16, 11, 4, 6, 5}, {18, 12, 4, 6, 5}}, budget);
+    // With five balls at six pushes a ball, most tries found no start long enough: five will do.
+    budget.minPushesPerBall = 5;
+    AddSlots(set, {{20, 12, 5, 6, 5}}, budget);
     // The largest corridors mostly failed the depth gate: their deep starts are ranked first. Pillars
     // no ball passes, the other common failure there, go where the par allows.
     budget.deepFirst = true;
