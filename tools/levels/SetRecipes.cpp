@@ -113,19 +113,21 @@ SetRecipe Galleries() {
     // and the few starts deep enough are ranked first. Cut to their lines, the halls kept more dead floor
     // than they were searched with: the cut keeps to it. Pillars no ball passes go where the par allows.
     SetRecipe set{"Galleries", "Galleries", kAuthor, 3303, 0, {}};
-    AddSlots(
-        set,
-        {{16, 10, 5, 6, 15}, {17, 11, 5, 6, 15}, {18, 11, 5, 6, 15}, {19, 12, 5, 6, 15}, {20, 12, 5, 6, 15}},
-        {.minPushesPerBall = 5,
-         .searchPositions = 800'000,
-         .rooms = 4,
-         .maxDeadShare = kMedianDead,
-         .solverStates = 1'500'000,
-         .medianTries = 3,
-         .everyMedian = true,
-         .clearStrayPillars = true,
-         .deepFirst = true,
-         .trimDeadShare = kMedianDead});
+    Budget budget{.minPushesPerBall = 5,
+                  .searchPositions = 800'000,
+                  .rooms = 4,
+                  .maxDeadShare = kMedianDead,
+                  .solverStates = 1'500'000,
+                  .medianTries = 3,
+                  .everyMedian = true,
+                  .clearStrayPillars = true,
+                  .deepFirst = true,
+                  .trimDeadShare = kMedianDead};
+    AddSlots(set, {{16, 10, 5, 6, 15}, {17, 11, 5, 6, 15}}, budget);
+    // In the larger halls half the tries found no start long enough; a search of two and a half times
+    // the positions reaches about six pushes deeper, for twice the memory (some 85 MB).
+    budget.searchPositions = 2'000'000;
+    AddSlots(set, {{18, 11, 5, 6, 15}, {19, 12, 5, 6, 15}, {20, 12, 5, 6, 15}}, budget);
     return set;
 }
 
@@ -165,8 +167,10 @@ SetRecipe Corridors() {
     // Three balls in a corridor meet too seldom: none of eight passing levels with three had two hidden
     // traps per ball and forgave little enough. The small corridors take four balls, the large five.
     AddSlots(set, {{14, 10, 4, 6, 5}, {16, 11, 4, 6, 5}, {18, 12, 4, 6, 5}}, budget);
-    // With five balls at six pushes a ball, most tries found no start long enough: five will do.
+    // With five balls at six pushes a ball, most tries found no start long enough: five will do, and
+    // the search looks deeper.
     budget.minPushesPerBall = 5;
+    budget.searchPositions = 2'000'000;
     AddSlots(set, {{20, 12, 5, 6, 5}}, budget);
     // The largest corridors mostly failed the depth gate: their deep starts are ranked first. Pillars
     // no ball passes, the other common failure there, go where the par allows.
