@@ -11,6 +11,7 @@
 #include "generator/LineMetrics.h"
 #include "generator/LineTrim.h"
 #include "generator/RoomBuilder.h"
+#include "generator/RoomFeatures.h"
 #include "kernel/TileSize.h"
 #include "levels/LevelReader.h"
 #include "levels/LevelSetError.h"
@@ -159,6 +160,38 @@ TEST(LevelGeneratorTest, SameSeedGivesTheSameProvenLevel) {
     EXPECT_TRUE(replay.legal && replay.solved) << replay.problem;
     EXPECT_EQ(replay.pushes, first->pushes) << "the backward search's count is the fewest pushes";
     EXPECT_LE(first->deadShare, recipe.maxDeadShare);
+}
+
+// Pillars no ball of the line passes are cleared only where a new proof keeps the pushes: the cleared
+// room has none of them left, and its stored line solves it with the pushes the room with pillars needed.
+TEST(LevelGeneratorTest, ClearedPillarsKeepTheProvenPushes) {
+    LevelRecipe recipe;
+    recipe.shape = RoomShape{11, 9, 10, 16, 200};
+    recipe.balls = 2;
+    recipe.minPushes = 4;
+    recipe.rooms = 2;
+    recipe.applyGates = false;
+    LevelRecipe clearing = recipe;
+    clearing.clearStrayPillars = true;
+    int cleared = 0;
+    for (std::uint64_t seed = 81; seed <= 92; ++seed) {
+        const std::optional<DesignedLevel> kept = DesignLevel(recipe, seed);
+        const std::optional<DesignedLevel> clear = DesignLevel(clearing, seed);
+        ASSERT_EQ(kept.has_value(), clear.has_value()) << seed;
+        if (!kept) {
+            continue;
+        }
+        const Puzzle puzzle = PuzzleFromLevel(clear->level);
+        const ReplayResult replay = ReplayLurd(puzzle, clear->solution);
+        EXPECT_TRUE(replay.legal && replay.solved) << seed << ": " << replay.problem;
+        EXPECT_EQ(replay.pushes, kept->pushes) << seed;
+        if (clear->level.rows != kept->level.rows) {
+            ++cleared;
+            // The pieces the first line left free are gone (the new line may pass others).
+            EXPECT_EQ(StrayPillars(clear->level, MeasureLineUse(puzzle, kept->solution)), 0) << seed;
+        }
+    }
+    EXPECT_GT(cleared, 0) << "no seed left a pillar to clear";
 }
 
 // Rooms are one connected floor inside a tidy outline: no wall that touches no
