@@ -104,7 +104,7 @@ SetRecipe Cellars() {
 }
 
 SetRecipe Galleries() {
-    // Halls with pillars, larger than the cellars, for 21-pixel tiles (the smallest for 24), five balls
+    // Halls with pillars, larger than the cellars, for 24- and 21-pixel tiles, five balls
     // each. Halls of 20 x 11 to 28 x 13 with four balls seldom passed (one try in eight, none within the
     // set's medians): the balls used too little of the floor, met too seldom for depth and traps, and
     // left more positions than the forgiveness count takes. Five balls in the smaller halls pass within
