@@ -9,8 +9,8 @@
 #include "generator/LevelQuality.h"
 #include "generator/LineMetrics.h"
 #include "generator/LineTrim.h"
-#include "generator/RoomFeatures.h"
 #include "generator/ReverseSearch.h"
+#include "generator/RoomFeatures.h"
 #include "kernel/TileSize.h"
 #include "solver/PushGraph.h"
 #include "solver/PushRules.h"
@@ -61,6 +61,26 @@ std::optional<Room> Trimmed(Room room, std::vector<int>& holes, const RoomShape&
     return room;
 }
 
+SolverLimits ProofLimits(const LevelRecipe& recipe) {
+    SolverLimits limits;
+    limits.seconds = recipe.solverSeconds;
+    limits.maxStates = recipe.solverStates;
+    limits.cancel = recipe.cancel;
+    return limits;
+}
+
+// The proof's line becomes the level's, with what it counts and how hard it should be for a person.
+void TakeLine(DesignedLevel& designed, const Puzzle& puzzle, const SolveResult& solved) {
+    const LineMetrics metrics = MeasureLurd(puzzle, solved.lurd);
+    designed.solution = solved.lurd;
+    designed.pushes = solved.pushes;
+    designed.moves = solved.moves;
+    designed.movesProven = solved.movesOptimal;
+    designed.ballChanges = metrics.ballChanges;
+    designed.reruns = metrics.reruns;
+    designed.score = Interest(designed.pushes, designed.lowerBound, metrics.ballChanges, metrics.reruns);
+}
+
 }  // namespace
 
 std::optional<DesignedLevel> Prove(const Candidate& candidate, const LevelRecipe& recipe) {
@@ -72,13 +92,10 @@ std::optional<DesignedLevel> Prove(const Candidate& candidate, const LevelRecipe
     DesignedLevel designed;
     designed.level = LevelFromPuzzle(puzzle, candidate.room.wall);
     const Puzzle reread = PuzzleFromLevel(designed.level);
-    SolverLimits limits;
-    limits.seconds = recipe.solverSeconds;
-    limits.maxStates = recipe.solverStates;
+    SolverLimits limits = ProofLimits(recipe);
     // A start from a narrowed backward search may have a shorter line than the pulls that found it: the
     // solver proves its fewest pushes afresh.
     limits.knownPushes = candidate.start.pushesExact ? candidate.start.pushes : -1;
-    limits.cancel = recipe.cancel;
     const SolveResult solved = Solve(reread, limits);
     if (!solved.found ||
         (candidate.start.pushesExact ? solved.pushes != candidate.start.pushes : !solved.pushOptimal)) {
@@ -88,17 +105,10 @@ std::optional<DesignedLevel> Prove(const Candidate& candidate, const LevelRecipe
     if (!replay.legal || !replay.solved) {
         return std::nullopt;
     }
-    const LineMetrics metrics = MeasureLurd(reread, solved.lurd);
-    designed.solution = solved.lurd;
-    designed.pushes = solved.pushes;
-    designed.moves = solved.moves;
     designed.balls = static_cast<int>(puzzle.balls.size());
-    designed.movesProven = solved.movesOptimal;
     designed.lowerBound = candidate.start.lowerBound;
-    designed.ballChanges = metrics.ballChanges;
-    designed.reruns = metrics.reruns;
     designed.deadShare = candidate.deadShare;
-    designed.score = Interest(designed.pushes, designed.lowerBound, metrics.ballChanges, metrics.reruns);
+    TakeLine(designed, reread, solved);
     return designed;
 }
 
@@ -113,23 +123,13 @@ void ClearStrayPillars(DesignedLevel& designed, const LevelRecipe& recipe) {
     }
     levels::LevelRows cleared = WithoutStrayPillars(designed.level, use);
     const Puzzle puzzle = PuzzleFromLevel(cleared);
-    SolverLimits limits;
-    limits.seconds = recipe.solverSeconds;
-    limits.maxStates = recipe.solverStates;
-    limits.cancel = recipe.cancel;
-    const SolveResult solved = Solve(puzzle, limits);
+    const SolveResult solved = Solve(puzzle, ProofLimits(recipe));
     if (!solved.found || !solved.pushOptimal || solved.pushes != designed.pushes ||
         !ReplayLurd(puzzle, solved.lurd).solved) {
         return;
     }
-    const LineMetrics metrics = MeasureLurd(puzzle, solved.lurd);
     designed.level = std::move(cleared);
-    designed.solution = solved.lurd;
-    designed.moves = solved.moves;
-    designed.movesProven = solved.movesOptimal;
-    designed.ballChanges = metrics.ballChanges;
-    designed.reruns = metrics.reruns;
-    designed.score = Interest(designed.pushes, designed.lowerBound, metrics.ballChanges, metrics.reruns);
+    TakeLine(designed, puzzle, solved);
 }
 
 }  // namespace
