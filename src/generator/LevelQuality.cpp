@@ -85,7 +85,6 @@ bool MeasureInStages(const levels::LevelRows& level, const std::string& lurd, co
     }
     PositionSpace space(graph);
     q.traps = CountHiddenTraps(space, start, lurd, limits.trapSolverStates);
-    q.trapsPerBall = static_cast<double>(q.traps.traps) / std::max(1, q.balls);
     if (failed()) {
         return false;
     }
@@ -195,7 +194,7 @@ namespace {
 
 // Each level on the right side of a median, one test per set median.
 bool TrapsWithinMedian(const LevelQuality& q) {
-    return q.trapsPerBall >= kMinMedianTrapsPerBall;
+    return q.TrapsPerBall() >= kMinMedianTrapsPerBall;
 }
 bool SolvableWithinMedian(const LevelQuality& q) {
     return q.solvable.Share() <= kMaxMedianSolvableShare;
@@ -234,7 +233,7 @@ SetMeasures MeasureSet(const std::vector<LevelQuality>& quality, std::size_t les
     SetMeasures set;
     for (std::size_t i = lessons; i < quality.size(); ++i) {
         const LevelQuality& q = quality[i];
-        traps.push_back(q.trapsPerBall);
+        traps.push_back(q.TrapsPerBall());
         solvable.push_back(q.solvable.Share());
         touched.push_back(q.use.touchedShare);
         dead.push_back(q.deadShare);

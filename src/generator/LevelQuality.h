@@ -4,6 +4,7 @@
 // variety, order by difficulty) are checked over the measures of all its levels.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -50,7 +51,6 @@ struct LevelQuality {
     double depth = 0;  // pushes / bound
     SerialAnswer serial = SerialAnswer::Unknown;
     TrapCount traps;
-    double trapsPerBall = 0;  // hidden traps over the balls
     SolvableShare solvable;
     LineUse use;
     int fewestBallPushes = 0;  // pushes of the ball pushed least
@@ -61,6 +61,8 @@ struct LevelQuality {
     std::string holeShape;
     std::size_t effort = 0;  // positions the solver takes to prove the fewest pushes (the budget if it
                              // cannot)
+
+    double TrapsPerBall() const { return static_cast<double>(traps.traps) / std::max(1, balls); }
 };
 
 // `lurd` must solve the level with its fewest pushes.

@@ -40,11 +40,12 @@ TEST(SetGatesTest, NearCopiesAreNamedExceptAmongTheLessons) {
               twoLessons.end());
 }
 
-// A level as the medians see it: hidden traps per ball, solvable positions in percent, floor used and dead
-// floor as shares.
+// A level as the medians see it: hidden traps per ball (on two balls), solvable positions in percent,
+// floor used and dead floor as shares.
 LevelQuality Level(double trapsPerBall, std::size_t solvablePercent, double touched, double dead) {
     LevelQuality q;
-    q.trapsPerBall = trapsPerBall;
+    q.balls = 2;
+    q.traps.traps = static_cast<int>(trapsPerBall * q.balls);
     q.solvable = {100, solvablePercent, true};
     q.use.touchedShare = touched;
     q.deadShare = dead;

@@ -223,7 +223,7 @@ std::optional<std::vector<const Measured*>> AssembleSet(const SetRecipe& recipe,
                                                         std::vector<Measured>& measured) {
     // The pool is looked at best first: most hidden traps per ball times depth.
     std::stable_sort(measured.begin(), measured.end(), [](const Measured& a, const Measured& b) {
-        return a.quality.trapsPerBall * a.quality.depth > b.quality.trapsPerBall * b.quality.depth;
+        return a.quality.TrapsPerBall() * a.quality.depth > b.quality.TrapsPerBall() * b.quality.depth;
     });
     const std::size_t lessonLevels = LessonLevels(recipe);
     const auto shapeLimit =

@@ -68,7 +68,7 @@ int main(int argc, char** argv) {
                 "| %zu | %d | %d | %d | %.2f | %s | %d | %.1f | %.0f %%%s | %.0f %% | %d | %.0f %% | %d | %s | "
                 "%s | %s | %zu | %s |\n",
                 i + 1, q.balls, q.pushes, q.bound, q.depth, SerialText(q.serial), q.traps.traps,
-                q.trapsPerBall, q.solvable.Share() * 100, q.solvable.complete ? "" : " (part)",
+                q.TrapsPerBall(), q.solvable.Share() * 100, q.solvable.complete ? "" : " (part)",
                 q.use.touchedShare * 100, q.fewestBallPushes, q.deadShare * 100, q.strayPillars,
                 q.ballOnePushFromHole ? "yes" : "no", q.keeperWedged ? "yes" : "no", q.holeShape.c_str(),
                 q.effort, Join(failed).c_str());

@@ -150,7 +150,7 @@ int Survey(const SetRecipe& recipe, const std::string& poolPath) {
             if (measured.passes) {
                 char shares[48];
                 std::snprintf(shares, sizeof shares, " %.0f/%.0f/%.1f", measured.quality.deadShare * 100,
-                              measured.quality.solvable.Share() * 100, measured.quality.trapsPerBall);
+                              measured.quality.solvable.Share() * 100, measured.quality.TrapsPerBall());
                 passingShares += shares;
             }
             for (const std::string& failure : LevelGateFailures(measured.quality, slot < recipe.lessons)) {
