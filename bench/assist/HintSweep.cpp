@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "assist/Hint.h"
+#include "generator/HiddenTraps.h"
+#include "generator/LevelPuzzle.h"
 #include "kernel/CellIndex.h"
 #include "levels/LevelReader.h"
 #include "solver/BoardPuzzle.h"
-#include "generator/HiddenTraps.h"
-#include "generator/LevelPuzzle.h"
 #include "tools/levels/SolutionsFile.h"
 
 namespace {
@@ -68,8 +68,8 @@ int main() {
     for (const auto& path : sets) {
         const std::string set = path.stem().string();
         const levels::LevelSetContents contents = levels::ReadLevelSet(path.string());
-        const auto lines =
-            leveltools::ReadSolutionsFile((root / "tools" / "levels" / "solutions" / (set + ".txt")).string());
+        const auto lines = leveltools::ReadSolutionsFile(
+            (root / "tools" / "levels" / "solutions" / (set + ".txt")).string());
         for (std::size_t i = 0; i < contents.levels.size() && i < lines.size(); ++i) {
             const levels::LevelRows& level = contents.levels[i];
             const std::string& lurd = lines[i].lurd;

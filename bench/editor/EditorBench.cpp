@@ -77,7 +77,14 @@ void BM_FreshPuzzleOver20Seeds(benchmark::State& state) {
         return DesignFreshPuzzle(size, seed * 7919, 4.5, nullptr).has_value();
     });
 }
-BENCHMARK(BM_FreshPuzzleOver20Seeds)->Arg(2)->Arg(3)->Arg(5)->Arg(6)->Arg(7)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_FreshPuzzleOver20Seeds)
+    ->Arg(2)
+    ->Arg(3)
+    ->Arg(5)
+    ->Arg(6)
+    ->Arg(7)
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1);
 
 }  // namespace
 }  // namespace bp::editor

@@ -241,8 +241,8 @@ KeyDecision MapKey(std::uint16_t key, KeyModifiers modifiers, const KeyContext& 
 bool IsAddedKey(std::uint16_t key, KeyModifiers modifiers) {
     const bool onlyCtrl = modifiers.ctrl && !modifiers.alt && !modifiers.shift;
     const bool ctrlShift = modifiers.ctrl && modifiers.shift && !modifiers.alt;
-    return (key == kLetterH && NoModifier(modifiers)) || key == kF2 || key == kF3 || key == kF4 || key == kF5 ||
-           (onlyCtrl && (key == 'Z' || key == 'Y' || key == 'V' || key == 'C')) ||
+    return (key == kLetterH && NoModifier(modifiers)) || key == kF2 || key == kF3 || key == kF4 ||
+           key == kF5 || (onlyCtrl && (key == 'Z' || key == 'Y' || key == 'V' || key == 'C')) ||
            (ctrlShift && (key == 'Z' || key == 'C'));
 }
 

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <optional>
 
-#include "core/KernelNames.h"
 #include "core/Game.h"
+#include "core/KernelNames.h"
 
 namespace bp::core {
 

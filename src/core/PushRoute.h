@@ -5,8 +5,8 @@
 #include <optional>
 #include <vector>
 
-#include "core/KernelNames.h"
 #include "core/Game.h"
+#include "core/KernelNames.h"
 #include "core/Moves.h"
 
 namespace bp::core {

@@ -7,8 +7,8 @@
 #include <functional>
 #include <vector>
 
-#include "core/KernelNames.h"
 #include "core/Game.h"
+#include "core/KernelNames.h"
 #include "core/Placement.h"
 
 namespace bp::core {

@@ -11,9 +11,9 @@
 namespace bp::generator {
 
 struct TrapCount {
-    int traps = 0;                 // distinct trap pushes met along the line
-    int firstTrapPush = -1;        // pushes of the line made before the first position with a trap
-    int undecided = 0;             // pushes the solver could not decide within its budget
+    int traps = 0;           // distinct trap pushes met along the line
+    int firstTrapPush = -1;  // pushes of the line made before the first position with a trap
+    int undecided = 0;       // pushes the solver could not decide within its budget
 };
 
 // `solverStates` bounds each proof that a push leads nowhere.

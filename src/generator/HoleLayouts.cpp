@@ -55,8 +55,9 @@ std::vector<int> Nearest(const Room& room, std::vector<int> cells, int centre, b
     const std::vector<int> walk = WalkDistances(room, centre);
     std::vector<std::pair<int, int>> ranked;
     for (int cell : cells) {
-        const int distance = walking ? walk[static_cast<std::size_t>(cell)]
-                                     : std::abs(CellX(cell) - CellX(centre)) + std::abs(CellY(cell) - CellY(centre));
+        const int distance =
+            walking ? walk[static_cast<std::size_t>(cell)]
+                    : std::abs(CellX(cell) - CellX(centre)) + std::abs(CellY(cell) - CellY(centre));
         ranked.emplace_back(distance * 4 + random.Below(walking ? 3 : 6), cell);
     }
     std::sort(ranked.begin(), ranked.end());
@@ -134,8 +135,8 @@ std::vector<int> PlaceHoles(const Room& room, int count, HoleLayout layout, Rand
 }
 
 std::vector<int> PlaceHoles(const Room& room, int count, Random& random) {
-    static constexpr HoleLayout kLayouts[] = {HoleLayout::Cluster, HoleLayout::Scattered, HoleLayout::AlongWalls,
-                                              HoleLayout::StoreRoom};
+    static constexpr HoleLayout kLayouts[] = {HoleLayout::Cluster, HoleLayout::Scattered,
+                                              HoleLayout::AlongWalls, HoleLayout::StoreRoom};
     return PlaceHoles(room, count, kLayouts[random.Below(4)], random);
 }
 

@@ -5,15 +5,14 @@
 #include <cstdint>
 #include <vector>
 
-#include "solver/Puzzle.h"
 #include "levels/LevelReader.h"
 #include "levels/LevelSetError.h"
+#include "solver/Puzzle.h"
 
 namespace bp::generator {
 
 // The tools work on the solver's model throughout.
 using namespace bp::solver;
-
 
 // Places a level with the game's reader. Only cells inside the level's width and
 // height take part. Throws levels::LevelSetError as the reader does (no keeper, a

@@ -1,15 +1,15 @@
 // Trimming a finished level down to the floor its line uses and a ring round it.
 #include "generator/LineTrim.h"
-#include "kernel/TileSize.h"
 
 #include <algorithm>
 
-#include "solver/Matching.h"
-#include "solver/PushGraph.h"
-#include "solver/PushRules.h"
 #include "generator/LevelPuzzle.h"
 #include "generator/LineMetrics.h"
 #include "generator/RoomBuilder.h"
+#include "kernel/TileSize.h"
+#include "solver/Matching.h"
+#include "solver/PushGraph.h"
+#include "solver/PushRules.h"
 
 namespace bp::generator {
 namespace {

@@ -10,7 +10,10 @@ namespace bp::generator {
 PositionSpace::PositionSpace(const PushGraph& graph)
     : graph_(graph),
       holeCount_(graph.puzzle().HoleCount()),
-      ball_(kCellCount, 0), mark_(kCellCount, 0), area_(graph), freeze_(graph) {}
+      ball_(kCellCount, 0),
+      mark_(kCellCount, 0),
+      area_(graph),
+      freeze_(graph) {}
 
 void PositionSpace::LoadBalls(const Position& position) {
     ++ballStamp_;

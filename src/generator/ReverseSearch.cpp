@@ -254,7 +254,8 @@ BackwardSearchResult FindStarts(const PushGraph& graph, std::size_t maxPositions
         const double ratio = std::min(2.5, static_cast<double>(depth) / lower);
         // Above any depth times ratio squared a search can reach.
         constexpr double kDeepFirstRank = 1e7;
-        ranked.emplace_back((IsDeep(depth, lower, deepFirst) ? kDeepFirstRank : 0.0) + depth * ratio * ratio, id);
+        ranked.emplace_back((IsDeep(depth, lower, deepFirst) ? kDeepFirstRank : 0.0) + depth * ratio * ratio,
+                            id);
     }
     const std::size_t shortlist = std::min<std::size_t>(ranked.size(), std::max<std::size_t>(keep * 8, 64));
     std::partial_sort(ranked.begin(), ranked.begin() + static_cast<std::ptrdiff_t>(shortlist), ranked.end(),

@@ -1,10 +1,11 @@
 // Room layouts for the level generator, laid from hand-drawn pieces.
 #include "generator/RoomBuilder.h"
-#include "kernel/TileSize.h"
 
 #include <algorithm>
 #include <array>
 #include <string_view>
+
+#include "kernel/TileSize.h"
 
 namespace bp::generator {
 namespace {
@@ -276,7 +277,8 @@ std::optional<Room> BuildRoom(const RoomShape& shape, Random& random) {
     Crop(room);
     // A crop that changes the tile size the game picks would move the level
     // out of the size class its set is made for.
-    if (kernel::ChooseTileSize(room.width, room.height) != kernel::ChooseTileSize(shape.width, shape.height) ||
+    if (kernel::ChooseTileSize(room.width, room.height) !=
+            kernel::ChooseTileSize(shape.width, shape.height) ||
         !TidyOutline(room)) {
         return std::nullopt;
     }

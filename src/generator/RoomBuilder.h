@@ -29,7 +29,6 @@ struct Room {
     int floorCount = 0;
 };
 
-
 // Returns nothing when this attempt gives a room too small, too large, too
 // open, or with an untidy outline.
 std::optional<Room> BuildRoom(const RoomShape& shape, Random& random);

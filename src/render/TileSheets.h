@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <optional>
 
-#include "kernel/Board.h"
 #include "core/Placement.h"
+#include "kernel/Board.h"
 #include "ui/Bitmap.h"
 #include "ui/Geometry.h"
 

@@ -135,8 +135,8 @@ std::optional<std::array<std::string, 3>> LevelEditor::SetlessLines() const {
     if (!OwnsPlay()) {
         return std::nullopt;
     }
-    return SetlessInfoLines(mode_ == Mode::TestPlaying, game_.loose->board.width,
-                            game_.loose->board.height, game_.loose->par, game_.settings.Language);
+    return SetlessInfoLines(mode_ == Mode::TestPlaying, game_.loose->board.width, game_.loose->board.height,
+                            game_.loose->par, game_.settings.Language);
 }
 
 // ---- opening and leaving ---------------------------------------------------------------------------

@@ -48,7 +48,9 @@ class LevelEditor {
     bool TestPlaying() const { return mode_ == Mode::TestPlaying && game_.loose.has_value(); }
     bool Generating() const { return job_.joinable(); }
     // Whether the level in play is the editor's: its test play or a fresh puzzle (not a pasted level).
-    bool OwnsPlay() const { return game_.loose.has_value() && (mode_ == Mode::TestPlaying || freshLevel_.has_value()); }
+    bool OwnsPlay() const {
+        return game_.loose.has_value() && (mode_ == Mode::TestPlaying || freshLevel_.has_value());
+    }
     const editor::EditModel* Model() const { return model_ ? &*model_ : nullptr; }
     const EditorSidebar& Sidebar() const { return sidebar_; }
     // The latest answer of the live proof (nothing while it is worked out).

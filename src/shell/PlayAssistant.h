@@ -88,7 +88,7 @@ class PlayAssistant {
     std::atomic<bool> cancel_{false};
     std::atomic<bool> answered_{false};
     std::atomic<bool> posted_{false};  // the answer's event is on its way (or lost): AwaitAnswer returns
-    assist::Hint answer_;  // written by the worker before it posts, read after the join
+    assist::Hint answer_;              // written by the worker before it posts, read after the join
     kernel::Board askedBoard_;
     std::uint64_t askedLevelStart_ = 0;
     int notification_ = 0;

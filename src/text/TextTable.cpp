@@ -343,15 +343,19 @@ constexpr std::array<TextRow, kTextCount> kRows{{
 
     {TransferTitle, "Poziomy", "Levels"},
     {ClipboardNoText, "Schowek nie zawiera tekstu.", "The clipboard holds no text."},
-    {ClipboardRefused, "Nie uda\xB3o si\xEA w\xB3o\xBFy\xE6 tekstu do schowka.", "The clipboard did not take the text."},
+    {ClipboardRefused, "Nie uda\xB3o si\xEA w\xB3o\xBFy\xE6 tekstu do schowka.",
+     "The clipboard did not take the text."},
     {NothingToCopy, "Nie ma jeszcze ruch\xF3w do skopiowania.", "There are no moves to copy yet."},
     {NoLevelToCopy, "Na planszy nie ma poziomu do skopiowania.", "There is no level on the board to copy."},
     {CopiedLevelTitle, "%1, poziom %2", "%1, level %2"},
     {TransferBusy,
-     "Poprzednio wklejone poziomy s\xB9 jeszcze sprawdzane. Spr\xF3" "buj za chwil\xEA.",
+     "Poprzednio wklejone poziomy s\xB9 jeszcze sprawdzane. Spr\xF3"
+     "buj za chwil\xEA.",
      "The levels brought in before are still being worked on. Try again in a moment."},
     {MoveLineTitle, "Ruchy ze schowka", "Pasted moves"},
-    {MoveLineSolves, "Te ruchy rozwi\xB9zuj\xB9 poziom (ruchy: %1, pchni\xEA" "cia: %2).",
+    {MoveLineSolves,
+     "Te ruchy rozwi\xB9zuj\xB9 poziom (ruchy: %1, pchni\xEA"
+     "cia: %2).",
      "These moves solve the level (moves: %1, pushes: %2)."},
     {MoveLineDoesNotFit,
      "Ruchu %1 (%2) nie da si\xEA wykona\xE6 na tym poziomie: te ruchy go nie rozwi\xB9zuj\xB9.",
@@ -364,47 +368,59 @@ constexpr std::array<TextRow, kTextCount> kRows{{
     {LevelTextWhereTitledLevel, "Poziom %1 \x84%2\x94", "Level %1 \"%2\""},
     {LevelTextWhereLine, ", wiersz %1", ", line %1"},
     {LevelTextWhereColumn, ", kolumna %1", ", column %1"},
-    {LevelTextTooLarge, "Tekst ma %2 bajt\xF3w, a wklejenie lub plik mo\xBF" "e mie\xE6 najwy\xBF"
+    {LevelTextTooLarge,
+     "Tekst ma %2 bajt\xF3w, a wklejenie lub plik mo\xBF"
+     "e mie\xE6 najwy\xBF"
      "ej %3.",
      "The text is %2 bytes long, more than the %3 bytes a paste or file may have."},
-    {LevelTextTooManyLevels, "Tekst zawiera %2 poziom\xF3w, a wklejenie lub plik mo\xBF" "e mie\xE6 najwy\xBF"
+    {LevelTextTooManyLevels,
+     "Tekst zawiera %2 poziom\xF3w, a wklejenie lub plik mo\xBF"
+     "e mie\xE6 najwy\xBF"
      "ej %3.",
      "The text holds %2 levels, more than the %3 a paste or file may have."},
-    {LevelTextNoLevel, "Tekst nie zawiera \xBF"
+    {LevelTextNoLevel,
+     "Tekst nie zawiera \xBF"
      "adnego poziomu.",
      "The text holds no level."},
     {LevelTextBadCharacter, "%1: znak '%2' nie jest znakiem poziomu.",
      "%1: the character '%2' is not a level character."},
     {LevelTextTab, "%1: tabulator nie jest pod\xB3og\xB9 (u\xBFyj spacji, '-' albo '_').",
      "%1: a tab is not floor (use spaces, '-' or '_')."},
-    {LevelTextBadByte, "%1: bajt 0x%2 nie jest znakiem poziomu.", "%1: the byte 0x%2 is not a level character."},
+    {LevelTextBadByte, "%1: bajt 0x%2 nie jest znakiem poziomu.",
+     "%1: the byte 0x%2 is not a level character."},
     {LevelTextCountWithoutCell, "%1: po liczbie brak pola, kt\xF3re ma by\xE6 powt\xF3rzone.",
      "%1: a count is not followed by the cell it repeats."},
     {LevelTextCountOutOfRange, "%1: liczba %2 p\xF3l nie pasuje (od 1 do %3).",
      "%1: a count of %2 cells does not fit (1 to %3)."},
-    {LevelTextTooWide, "%1: poziom ma %2 p\xF3l szeroko\x9C"
+    {LevelTextTooWide,
+     "%1: poziom ma %2 p\xF3l szeroko\x9C"
      "ci, a plansza najwy\xBF"
      "ej %3.",
      "%1: the level is %2 cells wide, more than the board's %3."},
-    {LevelTextTooTall, "%1: poziom ma %2 wierszy wysoko\x9C"
+    {LevelTextTooTall,
+     "%1: poziom ma %2 wierszy wysoko\x9C"
      "ci, a plansza najwy\xBF"
      "ej %3.",
      "%1: the level is %2 rows tall, more than the board's %3."},
     {LevelTextNoKeeper, "%1: poziom nie ma tragarza (@ albo +).", "%1: the level has no keeper (@ or +)."},
     {LevelTextSecondKeeper, "%1: drugi tragarz; poziom ma jednego.", "%1: a second keeper; a level has one."},
     {LevelTextKeeperOutside, "%1: tragarz stoi poza murem.", "%1: the keeper stands outside the walls."},
-    {LevelTextOpenToEdge, "%1: mur nie jest zamkni\xEAty: t\xEA"
+    {LevelTextOpenToEdge,
+     "%1: mur nie jest zamkni\xEAty: t\xEA"
      "dy tragarz wyjdzie z planszy.",
      "%1: the room is open to the edge: the keeper can walk out here."},
     {LevelTextBallOutside, "%1: kula le\xBFy poza murem.", "%1: a ball lies outside the walls."},
-    {LevelTextHoleOutside, "%1: do\xB3"
+    {LevelTextHoleOutside,
+     "%1: do\xB3"
      "ek le\xBFy poza murem, gdzie \xBF"
      "adna kula nie dotrze.",
      "%1: a hole lies outside the walls, where no ball can reach it."},
-    {LevelTextFewerHoles, "%1: wi\xEA"
+    {LevelTextFewerHoles,
+     "%1: wi\xEA"
      "cej kul (%2) ni\xBF do\xB3k\xF3w (%3).",
      "%1: more balls (%2) than holes (%3)."},
-    {LevelTextMoreHoles, "%1: wi\xEA"
+    {LevelTextMoreHoles,
+     "%1: wi\xEA"
      "cej do\xB3k\xF3w (%3) ni\xBF kul (%2), wi\xEA"
      "c poziomu nie da si\xEA rozwi\xB9za\xE6.",
      "%1: more holes (%3) than balls (%2), so the level could never be solved."},

@@ -13,7 +13,7 @@ namespace bp::ui {
 enum class TextAlign { Left, Center, Right };
 
 class Canvas {
-public:
+  public:
     // Draws onto the whole target, origin at its top-left corner.
     explicit Canvas(Bitmap& target);
     // Draws onto the target with (0, 0) mapped to origin, clipped to clip (in target pixels).
@@ -44,7 +44,7 @@ public:
     // Text placed in a box by alignment, vertically centred.
     void TextRect(const Rect& box, std::string_view cp1250, Color c, bool bold, TextAlign align);
 
-private:
+  private:
     Bitmap* target_;
     Point origin_;
     Rect clip_;

@@ -11,7 +11,7 @@
 namespace bp::ui {
 
 class Font {
-public:
+  public:
     // The process-wide window font, opened on first use (found through fontconfig).
     // Raises ui::Error when no usable font file exists.
     static Font& Window();

@@ -8,12 +8,12 @@
 #include <fstream>
 #include <sstream>
 
-#include "solver/BoardPuzzle.h"
 #include "assist/DeadBalls.h"
 #include "assist/Hint.h"
 #include "core/PushRoute.h"
 #include "core/TestSupport.h"
 #include "levels/LevelReader.h"
+#include "solver/BoardPuzzle.h"
 #include "solver/Solver.h"
 
 namespace bp::assist {
@@ -149,7 +149,8 @@ TEST(FindHint, TheFirstPushLowersTheFewestPushesByOne) {
         const Hint hint = FindHint(board, 10.0, nullptr);
         ASSERT_EQ(hint.status, HintStatus::Push) << rows[2];
         EXPECT_EQ(hint.pushesLeft, before);
-        const auto route = core::FindPushRoute(board, hint.ball, kernel::Neighbour(hint.ball, hint.direction));
+        const auto route =
+            core::FindPushRoute(board, hint.ball, kernel::Neighbour(hint.ball, hint.direction));
         ASSERT_TRUE(route) << rows[2];
         for (kernel::Direction d : *route) {
             ASSERT_TRUE(Move(board, d));

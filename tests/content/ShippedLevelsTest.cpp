@@ -12,11 +12,11 @@
 #include <string>
 #include <vector>
 
-#include "kernel/Direction.h"
 #include "core/Game.h"
 #include "core/Host.h"
 #include "core/Moves.h"
 #include "core/Placement.h"
+#include "kernel/Direction.h"
 #include "levels/LevelReader.h"
 
 namespace {
@@ -219,7 +219,8 @@ TEST_P(ShippedLevels, StoredSolutionsSolveEveryLevelThroughKeyMove) {
         }
         EXPECT_TRUE(core::IsSolved(game.board));
         EXPECT_FALSE(game.state.playAllowed) << "the solving move closes play";
-        EXPECT_EQ(game.state.pushCount - pushesAtStart, stored.pushes) << "the stored push count is the line's";
+        EXPECT_EQ(game.state.pushCount - pushesAtStart, stored.pushes)
+            << "the stored push count is the line's";
     }
 }
 

@@ -5,8 +5,8 @@
 #include <set>
 
 #include "core/LevelFlow.h"
-#include "core/TestSupport.h"
 #include "core/RandomBoard.h"
+#include "core/TestSupport.h"
 
 namespace bp::core {
 namespace {

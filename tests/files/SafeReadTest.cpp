@@ -45,9 +45,8 @@ struct KindCase {
 TEST(SafeRead, EachKindInPlaceOfAFileGivesItsOwnProblemWithoutWaiting) {
     const std::vector<KindCase> cases{
         {"missing", [](const Scratch& s) { return s.Path("none.slc"); }, ReadProblem::Missing, ENOENT},
-        {"missing folder on the path",
-         [](const Scratch& s) { return s.Write("plain", "x") + "/inside.slc"; }, ReadProblem::Missing,
-         ENOTDIR},
+        {"missing folder on the path", [](const Scratch& s) { return s.Write("plain", "x") + "/inside.slc"; },
+         ReadProblem::Missing, ENOTDIR},
         {"folder",
          [](const Scratch& s) {
              std::filesystem::create_directory(s.Path("dir.slc"));

@@ -77,7 +77,9 @@ double Shallowest(const StartCandidate& candidate, int /*balls*/) {
 // the starts that meet the depth gate before them whatever the score.
 TEST(ReverseSearchTest, DeepFirstRanksTheStartsThatMeetTheDepthGateFirst) {
     const levels::LevelRows room{
-        7, 9, {"#####  ", "#   ## ", "#   @# ", "#.  .# ", "# ## # ", "# ##$##", "#$ $  #", "#   . #", "#######"}};
+        7,
+        9,
+        {"#####  ", "#   ## ", "#   @# ", "#.  .# ", "# ## # ", "# ##$##", "#$ $  #", "#   . #", "#######"}};
     const PushGraph graph(PuzzleFromLevel(room));
     constexpr std::size_t kBudget = 200'000;
     constexpr double kGate = 1.3;

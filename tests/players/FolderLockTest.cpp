@@ -97,7 +97,8 @@ TEST_F(FolderLockTest, SomethingElseInTheLockFilesPlaceIsAnError) {
         void (*make)(const std::string& path);
     } cases[] = {
         {"a folder", [](const std::string& path) { std::filesystem::create_directory(path); }},
-        {"a symbolic link", [](const std::string& path) { std::filesystem::create_symlink("elsewhere", path); }},
+        {"a symbolic link",
+         [](const std::string& path) { std::filesystem::create_symlink("elsewhere", path); }},
         {"a FIFO", [](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0644), 0); }},
     };
     for (const auto& c : cases) {

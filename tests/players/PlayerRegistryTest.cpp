@@ -261,11 +261,12 @@ TEST_F(Registry, StartUpRemovesOnlyTheTemporariesAnInterruptedRewriteLeft) {
     }
     std::filesystem::create_directories(folder.File("Players.dat.Folder.ballpush-temp"));
     LoadPlayers(registry);
-    EXPECT_EQ(FilesIn(folder.Folder()),
-              (std::vector<std::string>{"Other.dat.Ab12Cd.ballpush-temp", "Players.dat", "Players.dat.Ab12Cd",
-                                        "Players.dat.Ab12Cd.ballpush-temp~", "Players.dat.Folder.ballpush-temp",
-                                        "Players.dat.ab-123.ballpush-temp", "Players.dat.backup",
-                                        "Players.dat.old123", "Players.dat.txt"}));
+    EXPECT_EQ(
+        FilesIn(folder.Folder()),
+        (std::vector<std::string>{"Other.dat.Ab12Cd.ballpush-temp", "Players.dat", "Players.dat.Ab12Cd",
+                                  "Players.dat.Ab12Cd.ballpush-temp~", "Players.dat.Folder.ballpush-temp",
+                                  "Players.dat.ab-123.ballpush-temp", "Players.dat.backup",
+                                  "Players.dat.old123", "Players.dat.txt"}));
 }
 
 // A file that cannot be read at start-up is named in the error and is never overwritten afterwards.

@@ -49,7 +49,8 @@ TEST_F(EditorWindowTest, OpensOnTheLevelAsItStartedAndGivesTheGameBackAsItWas) {
     EXPECT_EQ(Editor().Model()->cursor(), (kernel::CellPos{1, 1}));
     EXPECT_TRUE(Named("PEdytor").Visible());
     AwaitProof();
-    EXPECT_NE(SidebarText().find("1 keeper, 1 ball, 1 hole, room closed"), std::string::npos) << SidebarText();
+    EXPECT_NE(SidebarText().find("1 keeper, 1 ball, 1 hole, room closed"), std::string::npos)
+        << SidebarText();
     EXPECT_NE(SidebarText().find("Proven: fewest pushes 2"), std::string::npos) << SidebarText();
 
     Keys("r");  // arrows move the cursor, not the keeper

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "solver/PushGraph.h"
 #include "kernel/TextGrid.h"
 #include "solver/BoardPuzzle.h"
+#include "solver/PushGraph.h"
 
 namespace bp::solver::testing {
 

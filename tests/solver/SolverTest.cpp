@@ -9,8 +9,8 @@
 
 #include "solver/Deadlocks.h"
 #include "solver/Matching.h"
-#include "solver/PushGraph.h"
 #include "solver/Positions.h"
+#include "solver/PushGraph.h"
 #include "solver/PushRules.h"
 #include "solver/Solver.h"
 
@@ -157,8 +157,8 @@ TEST(SolverTest, AWrongKnownCountSpendsFromTheSameBudget) {
 
 // The game notices a solved level only after a key move.
 TEST(SolverTest, LevelThatStartsSolvedGetsOneMoveThatKeepsItSolved) {
-    for (const std::vector<std::string>& rows :
-         {std::vector<std::string>{"#####", "#@ *#", "#####"}, std::vector<std::string>{"#####", "#@$ #", "#####"}}) {
+    for (const std::vector<std::string>& rows : {std::vector<std::string>{"#####", "#@ *#", "#####"},
+                                                 std::vector<std::string>{"#####", "#@$ #", "#####"}}) {
         const Puzzle puzzle = Position(rows);
         const SolveResult result = Solve(puzzle, SolverLimits{});
         ASSERT_TRUE(result.found) << rows[1];
@@ -333,9 +333,12 @@ TEST(DeadBallsTest, FindsDeadCellsAndFrozenBallsOffHoles) {
         {"ball along a wall with a hole on it",
          {"#######", "#  $ .#", "#     #", "# .$  #", "#  @  #", "#     #", "#######"},
          {}},
-        {"two balls side by side on a wall with a hole", {"#######", "# $$ .#", "# @  .#", "#     #", "#######"},
+        {"two balls side by side on a wall with a hole",
+         {"#######", "# $$ .#", "# @  .#", "#     #", "#######"},
          {{3, 2}, {4, 2}}},
-        {"frozen pair, one already in its hole", {"#######", "# *$  #", "# @  .#", "#     #", "#######"}, {{4, 2}}},
+        {"frozen pair, one already in its hole",
+         {"#######", "# *$  #", "# @  .#", "#     #", "#######"},
+         {{4, 2}}},
         {"square of four balls in the middle",
          {"########", "#      #", "# $$   #", "# $$ @ #", "#  ....#", "#      #", "########"},
          {{3, 3}, {4, 3}, {3, 4}, {4, 4}}},

@@ -3,7 +3,6 @@
 
 #include <fstream>
 #include <sstream>
-
 #include <stdexcept>
 
 namespace bp::leveltools {
@@ -23,8 +22,9 @@ std::vector<StoredSolution> ParseSolutions(const std::string& text) {
         std::string proof;
         if (!(fields >> solution.level >> solution.pushes >> proof >> solution.lurd) ||
             (proof != "proven" && proof != "best")) {
-            throw std::runtime_error("solutions line " + std::to_string(number) + " is not \"<level> <pushes> "
-                                 "<proven|best> <LURD>\"");
+            throw std::runtime_error("solutions line " + std::to_string(number) +
+                                     " is not \"<level> <pushes> "
+                                     "<proven|best> <LURD>\"");
         }
         solution.proven = proof == "proven";
         solutions.push_back(solution);

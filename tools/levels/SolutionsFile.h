@@ -5,6 +5,7 @@
 
 #include <string>
 #include <vector>
+
 #include "tools/levels/GeneratorNames.h"
 
 namespace bp::leveltools {

@@ -1,14 +1,14 @@
 // ballpush-levelgates: the quality gates of one level set, measured on its stored lines. Prints a
-// Markdown table with one row per level, the set's own measures, and the gates each level and the set fail; exit code 0 when
-// every gate passes, 1 when one fails, 2 for bad arguments or a file it cannot read.
+// Markdown table with one row per level, the set's own measures, and the gates each level and the set fail;
+// exit code 0 when every gate passes, 1 when one fails, 2 for bad arguments or a file it cannot read.
 #include <chrono>
 #include <cstdio>
 #include <exception>
 #include <string>
 #include <vector>
 
-#include "levels/LevelReader.h"
 #include "generator/LevelQuality.h"
+#include "levels/LevelReader.h"
 #include "tools/levels/SolutionsFile.h"
 
 using namespace bp::leveltools;
@@ -53,7 +53,8 @@ int main(int argc, char** argv) {
         }
         std::printf(
             "| level | balls | pushes | bound | depth | ball by ball | traps | traps/ball | solvable | "
-            "floor used | fewest pushes of a ball | dead | stray walls | ball by a hole | keeper wedged | hole "
+            "floor used | fewest pushes of a ball | dead | stray walls | ball by a hole | keeper wedged | "
+            "hole "
             "layout | effort | fails |\n");
         std::printf("|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|\n");
         std::vector<LevelQuality> quality;
@@ -65,7 +66,8 @@ int main(int argc, char** argv) {
             const std::vector<std::string> failed = LevelGateFailures(q, i < lessons);
             allPass = allPass && failed.empty();
             std::printf(
-                "| %zu | %d | %d | %d | %.2f | %s | %d | %.1f | %.0f %%%s | %.0f %% | %d | %.0f %% | %d | %s | "
+                "| %zu | %d | %d | %d | %.2f | %s | %d | %.1f | %.0f %%%s | %.0f %% | %d | %.0f %% | %d | %s "
+                "| "
                 "%s | %s | %zu | %s |\n",
                 i + 1, q.balls, q.pushes, q.bound, q.depth, SerialText(q.serial), q.traps.traps,
                 q.TrapsPerBall(), q.solvable.Share() * 100, q.solvable.complete ? "" : " (part)",
@@ -82,8 +84,9 @@ int main(int argc, char** argv) {
         std::printf("| median floor used | %.0f %% |\n", measures.medianTouched * 100);
         std::printf("| median dead floor | %.0f %% |\n", measures.medianDead * 100);
         std::printf("| balls pushed two times or fewer | %d |\n", measures.fewPushBalls);
-        std::printf("| levels of the commonest hole layout | %d of %zu (%s) |\n", measures.commonestShapeLevels,
-                    quality.size() - std::min(lessons, quality.size()), measures.commonestShape.c_str());
+        std::printf("| levels of the commonest hole layout | %d of %zu (%s) |\n",
+                    measures.commonestShapeLevels, quality.size() - std::min(lessons, quality.size()),
+                    measures.commonestShape.c_str());
         std::printf("| rank correlation of level number and effort | %.2f |\n", measures.rankCorrelation);
         const std::vector<std::string> setFailed = SetGateFailures(set.levels, quality, lessons);
         std::printf("\nSet gates: %s\n", setFailed.empty() ? "all pass" : Join(setFailed).c_str());

@@ -16,18 +16,18 @@
 #include <string>
 #include <vector>
 
-#include "solver/Matching.h"
-#include "solver/PushGraph.h"
-#include "solver/PushRules.h"
 #include "generator/LevelPuzzle.h"
+#include "generator/LineMetrics.h"
 #include "levels/LevelReader.h"
 #include "levels/LevelSetWriter.h"
 #include "players/AtomicFile.h"
-#include "generator/LineMetrics.h"
+#include "solver/Matching.h"
+#include "solver/PushGraph.h"
+#include "solver/PushRules.h"
+#include "tools/levels/GeneratorNames.h"
 #include "tools/levels/SolutionsFile.h"
 #include "ui/Bitmap.h"
 #include "ui/Jpeg.h"
-#include "tools/levels/GeneratorNames.h"
 
 namespace {
 
@@ -75,20 +75,23 @@ LevelRow Measure(const bp::levels::LevelRows& level, const StoredSolution& solut
     row.moves = metrics.moves;
     row.ballChanges = metrics.ballChanges;
     row.deadShare = DeadFloorShare(graph);
-    row.keeperShare = static_cast<double>(metrics.keeperCells) / static_cast<double>(graph.FloorCells().size());
+    row.keeperShare =
+        static_cast<double>(metrics.keeperCells) / static_cast<double>(graph.FloorCells().size());
     return row;
 }
 
 void PrintReport(const std::string& name, const std::vector<LevelRow>& rows) {
     std::printf("## %s\n\n", name.c_str());
-    std::printf("| level | size | balls | pushes | moves | bound | ratio | ball changes | dead floor | keeper visits |\n");
+    std::printf(
+        "| level | size | balls | pushes | moves | bound | ratio | ball changes | dead floor | keeper visits "
+        "|\n");
     std::printf("|---:|---|---:|---:|---:|---:|---:|---:|---:|---:|\n");
     std::vector<double> ratios, perBall, dead, visits, pushes;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const LevelRow& r = rows[i];
-        std::printf("| %zu | %d × %d | %d | %d%s | %d | %d | %.2f | %d | %.0f %% | %.0f %% |\n", i + 1, r.width,
-                    r.height, r.balls, r.pushes, r.proven ? "" : " (best known)", r.moves, r.lowerBound, r.ratio,
-                    r.ballChanges, r.deadShare * 100, r.keeperShare * 100);
+        std::printf("| %zu | %d × %d | %d | %d%s | %d | %d | %.2f | %d | %.0f %% | %.0f %% |\n", i + 1,
+                    r.width, r.height, r.balls, r.pushes, r.proven ? "" : " (best known)", r.moves,
+                    r.lowerBound, r.ratio, r.ballChanges, r.deadShare * 100, r.keeperShare * 100);
         ratios.push_back(r.ratio);
         perBall.push_back(static_cast<double>(r.pushes) / std::max(1, r.balls));
         dead.push_back(r.deadShare);
@@ -97,10 +100,11 @@ void PrintReport(const std::string& name, const std::vector<LevelRow>& rows) {
     }
     const double deadMax = dead.empty() ? 0 : *std::max_element(dead.begin(), dead.end());
     const auto proven = std::count_if(rows.begin(), rows.end(), [](const LevelRow& r) { return r.proven; });
-    std::printf("\nMedians: pushes %.0f, ratio %.2f, pushes per ball %.1f, dead floor %.0f %% (max %.0f %%), "
-                "keeper visits %.0f %%. Proven fewest pushes: %td of %zu.\n\n",
-                Median(pushes), Median(ratios), Median(perBall), Median(dead) * 100, deadMax * 100,
-                Median(visits) * 100, proven, rows.size());
+    std::printf(
+        "\nMedians: pushes %.0f, ratio %.2f, pushes per ball %.1f, dead floor %.0f %% (max %.0f %%), "
+        "keeper visits %.0f %%. Proven fewest pushes: %td of %zu.\n\n",
+        Median(pushes), Median(ratios), Median(perBall), Median(dead) * 100, deadMax * 100,
+        Median(visits) * 100, proven, rows.size());
 }
 
 // Digits 3 x 5, one row of three bits per line, for numbering the levels.
@@ -145,7 +149,8 @@ void DrawLevel(bp::ui::Bitmap& sheet, const bp::ui::Bitmap& tiles, int tile, int
         const std::string& text = level.rows[static_cast<std::size_t>(y - 1)];
         for (int x = 1; x <= level.width; ++x) {
             const int cell = CellAt(x, y);
-            const bool wall = x <= static_cast<int>(text.size()) && text[static_cast<std::size_t>(x - 1)] == '#';
+            const bool wall =
+                x <= static_cast<int>(text.size()) && text[static_cast<std::size_t>(x - 1)] == '#';
             const bool ball = std::binary_search(puzzle.balls.begin(), puzzle.balls.end(), cell);
             if (wall) {
                 copyTile(3, x, y);
@@ -162,9 +167,11 @@ void DrawLevel(bp::ui::Bitmap& sheet, const bp::ui::Bitmap& tiles, int tile, int
     }
 }
 
-void WriteSheet(const bp::levels::LevelSetContents& set, const std::string& tilesPath, const std::string& outPath) {
+void WriteSheet(const bp::levels::LevelSetContents& set, const std::string& tilesPath,
+                const std::string& outPath) {
     std::ifstream in(tilesPath, std::ios::binary);
-    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                                          std::istreambuf_iterator<char>());
     const bp::ui::Bitmap tiles = bp::ui::DecodeJpeg(bytes);
     const int tile = tiles.Height();
     int cellWidth = 0;
@@ -188,7 +195,8 @@ void WriteSheet(const bp::levels::LevelSetContents& set, const std::string& tile
         const bp::levels::LevelRows& level = set.levels[static_cast<std::size_t>(i)];
         DrawLevel(sheet, tiles, tile, left + (cellWidth - level.width * tile) / 2, top + kLabel, level);
     }
-    std::string ppm = "P6\n" + std::to_string(sheet.Width()) + " " + std::to_string(sheet.Height()) + "\n255\n";
+    std::string ppm =
+        "P6\n" + std::to_string(sheet.Width()) + " " + std::to_string(sheet.Height()) + "\n255\n";
     for (int y = 0; y < sheet.Height(); ++y) {
         const std::uint8_t* row = sheet.Row(y);
         ppm.append(reinterpret_cast<const char*>(row), static_cast<std::size_t>(sheet.Width()) * 3);
@@ -200,7 +208,8 @@ void WriteSheet(const bp::levels::LevelSetContents& set, const std::string& tile
 
 int main(int argc, char** argv) {
     if (argc != 3 && !(argc == 6 && std::string(argv[3]) == "--sheet")) {
-        std::fprintf(stderr, "usage: ballpush-levelstats <set.slc> <solutions.txt> [--sheet <tiles.jpg> <out.ppm>]\n");
+        std::fprintf(
+            stderr, "usage: ballpush-levelstats <set.slc> <solutions.txt> [--sheet <tiles.jpg> <out.ppm>]\n");
         return 2;
     }
     try {
@@ -216,8 +225,10 @@ int main(int argc, char** argv) {
         for (std::size_t i = 0; i < set.levels.size(); ++i) {
             rows.push_back(Measure(set.levels[i], solutions[i]));
             if (!rows.back().replays) {
-                std::fprintf(stderr, "ballpush-levelstats: level %zu: the stored line does not solve it with %d pushes\n",
-                             i + 1, solutions[i].pushes);
+                std::fprintf(
+                    stderr,
+                    "ballpush-levelstats: level %zu: the stored line does not solve it with %d pushes\n",
+                    i + 1, solutions[i].pushes);
                 allReplay = false;
             }
         }

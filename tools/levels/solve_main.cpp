@@ -6,10 +6,10 @@
 #include <exception>
 #include <string>
 
-#include "solver/PushRules.h"
-#include "solver/Solver.h"
 #include "generator/LevelPuzzle.h"
 #include "levels/LevelReader.h"
+#include "solver/PushRules.h"
+#include "solver/Solver.h"
 #include "tools/levels/GeneratorNames.h"
 
 namespace {

@@ -107,8 +107,8 @@ void LevelSet(std::span<const std::uint8_t> data) {
     Require(board.keeper.x >= 1 && board.keeper.x <= board.width, "keeper column inside the width");
     Require(board.keeper.y >= 1 && board.keeper.y <= board.height, "keeper row inside the height");
     Require(board.Code(board.keeper) == kernel::CellCode::Keeper, "keeper cell");
-    for (const kernel::Direction d :
-         {kernel::Direction::Left, kernel::Direction::Up, kernel::Direction::Right, kernel::Direction::Down}) {
+    for (const kernel::Direction d : {kernel::Direction::Left, kernel::Direction::Up,
+                                      kernel::Direction::Right, kernel::Direction::Down}) {
         (void)core::CanMove(board, d);
     }
 }
