@@ -135,6 +135,7 @@ int Survey(const SetRecipe& recipe, const std::string& poolPath) {
         // Of each passing level: dead floor and solvable positions in percent, median hidden traps per ball.
         std::string passingShares;
         std::map<std::string, int> failures;
+        std::map<std::string, int> passingShapes;  // a set may hold only so many of one hole layout
         for (const PoolEntry& entry : pool) {
             if (entry.slot != static_cast<int>(slot)) {
                 continue;
@@ -152,6 +153,7 @@ int Survey(const SetRecipe& recipe, const std::string& poolPath) {
                 std::snprintf(shares, sizeof shares, " %.0f/%.0f/%.1f", measured.quality.deadShare * 100,
                               measured.quality.solvable.Share() * 100, measured.quality.TrapsPerBall());
                 passingShares += shares;
+                ++passingShapes[measured.quality.holeShape];
             }
             for (const std::string& failure : LevelGateFailures(measured.quality, slot < recipe.lessons)) {
                 // Numbers left out, so alike failures count together.
@@ -169,6 +171,9 @@ int Survey(const SetRecipe& recipe, const std::string& poolPath) {
         if (!passingShares.empty()) {
             std::printf("    passing, dead floor %% / solvable %% / traps per ball:%s\n",
                         passingShares.c_str());
+        }
+        for (const auto& [shape, count] : passingShapes) {
+            std::printf("    %3d passing with hole layout %s\n", count, shape.c_str());
         }
         for (const auto& [kind, count] : failures) {
             std::printf("    %3d %s\n", count, kind.c_str());
