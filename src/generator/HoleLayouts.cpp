@@ -27,6 +27,12 @@ int WallsAround(const Room& room, int cell) {
     return walls;
 }
 
+// Floor with walls on two opposite sides: a ball in it can come from either end.
+bool StraightCorridor(const Room& room, int cell) {
+    const auto floor = [&](int offset) { return room.floor[static_cast<std::size_t>(cell + offset)] != 0; };
+    return (floor(-1) && floor(1)) != (floor(-kStride) && floor(kStride));
+}
+
 void Shuffle(std::vector<int>& cells, Random& random) {
     for (std::size_t i = cells.size(); i > 1; --i) {
         std::swap(cells[i - 1], cells[static_cast<std::size_t>(random.Below(static_cast<int>(i)))]);
@@ -87,16 +93,22 @@ std::vector<int> SpreadOut(const std::vector<int>& cells, std::size_t count) {
 
 }  // namespace
 
-std::vector<int> PlaceHoles(const Room& room, int count, HoleLayout layout, Random& random) {
+std::vector<int> PlaceHoles(const Room& room, int count, HoleLayout layout, Random& random,
+                            bool inCorridors) {
     std::vector<int> cells = FloorCellsOf(room);
     const auto wanted = static_cast<std::size_t>(count);
     if (cells.size() < wanted * 3) {
         return {};
     }
     // A hole in a dead end or a corner could only ever take a ball pushed in
-    // one way, and leaves most of the room's edges without a use.
-    cells.erase(std::remove_if(cells.begin(), cells.end(), [&](int c) { return WallsAround(room, c) >= 2; }),
-                cells.end());
+    // one way, and leaves most of the room's edges without a use. Holes are
+    // kept out of corridors as well unless asked: rooms made of corridors
+    // would otherwise find few cells but their junctions.
+    const auto unsuitable = [&](int c) {
+        const int walls = WallsAround(room, c);
+        return walls >= 3 || (walls == 2 && !(inCorridors && StraightCorridor(room, c)));
+    };
+    cells.erase(std::remove_if(cells.begin(), cells.end(), unsuitable), cells.end());
     if (cells.size() < wanted * 2) {
         return {};
     }
@@ -134,10 +146,11 @@ std::vector<int> PlaceHoles(const Room& room, int count, HoleLayout layout, Rand
     return holes;
 }
 
-std::vector<int> PlaceHoles(const Room& room, int count, Random& random) {
+std::vector<int> PlaceHoles(const Room& room, int count, Random& random, bool inCorridors) {
     static constexpr HoleLayout kLayouts[] = {HoleLayout::Cluster, HoleLayout::Scattered,
                                               HoleLayout::AlongWalls, HoleLayout::StoreRoom};
-    return PlaceHoles(room, count, kLayouts[random.Below(4)], random);
+    const HoleLayout layout = kLayouts[random.Below(4)];
+    return PlaceHoles(room, count, layout, random, inCorridors);
 }
 
 }  // namespace bp::generator

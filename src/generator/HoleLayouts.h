@@ -12,10 +12,12 @@ namespace bp::generator {
 
 enum class HoleLayout { Cluster, Scattered, AlongWalls, StoreRoom };
 
-// Sorted hole cells; empty when the room has too few suitable cells.
-std::vector<int> PlaceHoles(const Room& room, int count, HoleLayout layout, Random& random);
+// Sorted hole cells; empty when the room has too few suitable cells. Holes stand in
+// the straight stretches of corridors only when inCorridors is set.
+std::vector<int> PlaceHoles(const Room& room, int count, HoleLayout layout, Random& random,
+                            bool inCorridors = false);
 
 // A layout drawn at random, then placed.
-std::vector<int> PlaceHoles(const Room& room, int count, Random& random);
+std::vector<int> PlaceHoles(const Room& room, int count, Random& random, bool inCorridors = false);
 
 }  // namespace bp::generator

@@ -146,8 +146,9 @@ std::optional<DesignedLevel> DesignLevel(const LevelRecipe& recipe, std::uint64_
         if (!room || room->floorCount < recipe.balls * 3 + 6) {
             continue;
         }
-        std::vector<int> holes = recipe.layout ? PlaceHoles(*room, recipe.balls, *recipe.layout, random)
-                                               : PlaceHoles(*room, recipe.balls, random);
+        std::vector<int> holes =
+            recipe.layout ? PlaceHoles(*room, recipe.balls, *recipe.layout, random, recipe.holesInCorridors)
+                          : PlaceHoles(*room, recipe.balls, random, recipe.holesInCorridors);
         if (holes.empty()) {
             continue;
         }

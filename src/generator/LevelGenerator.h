@@ -21,6 +21,7 @@ struct LevelRecipe {
     RoomShape shape;
     int balls = 1;
     std::optional<HoleLayout> layout;  // how the holes are placed; drawn at random when not given
+    bool holesInCorridors = false;     // holes may stand in straight stretches of corridor
     int minPushes = 1;                 // anything easier is too dull to ship
     double maxDeadShare = 0.35;        // floor no ball can use, at most
     // The cut to the line may leave up to this much dead floor (or the uncut room's share, when more).

@@ -33,6 +33,7 @@ struct Budget {
     bool clearStrayPillars = false;         // free pillars no ball passes go, when the par stays
     bool deepFirst = false;                 // rank the starts that meet the depth gate first
     std::optional<double> trimDeadShare{};  // dead floor a cut to the line may leave, when not the default
+    bool holesInCorridors = false;
 };
 
 void AddSlots(SetRecipe& set, std::initializer_list<Slot> slots, const Budget& budget) {
@@ -44,6 +45,7 @@ void AddSlots(SetRecipe& set, std::initializer_list<Slot> slots, const Budget& b
         recipe.shape.minFloorCells = slot.balls * 5 + 8;
         recipe.balls = slot.balls;
         recipe.layout = budget.layout;
+        recipe.holesInCorridors = budget.holesInCorridors;
         recipe.minPushes = slot.balls * budget.minPushesPerBall;
         recipe.rooms = budget.rooms;
         recipe.searchPositions = budget.searchPositions;
@@ -166,7 +168,12 @@ SetRecipe Corridors() {
                   .clearStrayPillars = true};
     // Three balls in a corridor meet too seldom: none of eight passing levels with three had two hidden
     // traps per ball and forgave little enough. The small corridors take four balls, the large five.
-    AddSlots(set, {{14, 10, 4, 6, 5}, {16, 11, 4, 6, 5}, {18, 12, 4, 6, 5}}, budget);
+    // Holes shunned corridors, so in the smaller rooms they stood alone at the few junctions and open
+    // spots: fifteen of eighteen passing levels had four lone holes, more than the set may hold.
+    budget.holesInCorridors = true;
+    AddSlots(set, {{14, 10, 4, 6, 5}, {16, 11, 4, 6, 5}}, budget);
+    budget.holesInCorridors = false;
+    AddSlots(set, {{18, 12, 4, 6, 5}}, budget);
     // With five balls at six pushes a ball, most tries found no start long enough: five will do, and
     // the search looks deeper.
     budget.minPushesPerBall = 5;

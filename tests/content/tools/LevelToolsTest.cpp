@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "generator/HoleLayouts.h"
 #include "generator/LevelGenerator.h"
 #include "generator/LevelPuzzle.h"
 #include "generator/LineMetrics.h"
@@ -229,6 +230,61 @@ TEST(RoomBuilderTest, RoomsAreConnectedAndTidy) {
         EXPECT_EQ(static_cast<int>(queue.size()), room->floorCount) << "floor split in parts";
     }
     EXPECT_GE(built, 5);
+}
+
+Room RoomFromRows(const std::vector<std::string>& rows) {
+    Room room;
+    room.width = static_cast<int>(rows.front().size());
+    room.height = static_cast<int>(rows.size());
+    for (int y = 1; y <= room.height; ++y) {
+        for (int x = 1; x <= room.width; ++x) {
+            const bool wall = rows[static_cast<std::size_t>(y - 1)][static_cast<std::size_t>(x - 1)] == '#';
+            room.wall[static_cast<std::size_t>(CellAt(x, y))] = wall ? 1 : 0;
+            room.floor[static_cast<std::size_t>(CellAt(x, y))] = wall ? 0 : 1;
+            room.floorCount += wall ? 0 : 1;
+        }
+    }
+    return room;
+}
+
+// A hole in a dead end or a corner takes a ball from one side only: never there. A straight stretch of
+// corridor takes one from either end, and rooms made of corridors may ask for holes there.
+TEST(HoleLayoutsTest, HolesStandInCorridorsOnlyWhenAskedAndNeverInCorners) {
+    const Room room = RoomFromRows({
+        "############",
+        "#   #      #",
+        "#   # #### #",
+        "#   # #  # #",
+        "#          #",
+        "############",
+    });
+    const auto walls = [&](int cell) {
+        int count = 0;
+        for (int offset : {-1, 1, -kStride, kStride}) {
+            count += room.floor[static_cast<std::size_t>(cell + offset)] ? 0 : 1;
+        }
+        return count;
+    };
+    const auto straight = [&](int cell) {
+        return walls(cell) == 2 && (room.floor[static_cast<std::size_t>(cell - 1)] ==
+                                    room.floor[static_cast<std::size_t>(cell + 1)]);
+    };
+    for (const bool inCorridors : {false, true}) {
+        int corridorHoles = 0;
+        for (const HoleLayout layout :
+             {HoleLayout::Cluster, HoleLayout::Scattered, HoleLayout::AlongWalls, HoleLayout::StoreRoom}) {
+            for (std::uint64_t seed = 1; seed <= 20; ++seed) {
+                Random random(seed);
+                for (const int hole : PlaceHoles(room, 3, layout, random, inCorridors)) {
+                    ASSERT_TRUE(room.floor[static_cast<std::size_t>(hole)]);
+                    EXPECT_TRUE(walls(hole) <= 1 || (inCorridors && straight(hole)))
+                        << "hole at " << CellX(hole) << "," << CellY(hole) << " corridors " << inCorridors;
+                    corridorHoles += straight(hole) ? 1 : 0;
+                }
+            }
+        }
+        EXPECT_EQ(corridorHoles > 0, inCorridors);
+    }
 }
 
 // Ball switches and balls fetched again are what the generator ranks starts by.
