@@ -33,6 +33,7 @@ const ShippedSet kShippedSets[] = {
     {"Tervasol1-1", 30, {24}},
     {"Cellars", 30, {24}},
     {"Galleries", 30, {24, 21, 18}},
+    {"Corridors", 30, {24, 21}},
 };
 
 void PrintTo(const ShippedSet& set, std::ostream* out) {
