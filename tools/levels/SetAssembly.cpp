@@ -153,6 +153,70 @@ Picked PickLevels(const SetRecipe& recipe, const std::vector<Measured>& measured
     return picked;
 }
 
+// The set's limits over the levels after the lessons, leaving out the one at `skip`.
+Limits LimitsOf(const Levels& levels, std::size_t lessons, int shapeLimit, std::size_t skip) {
+    Limits limits{shapeLimit, {}, 0};
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+        if (i != skip && static_cast<std::size_t>(levels[i]->entry.slot) >= lessons) {
+            limits.Add(levels[i]->quality);
+        }
+    }
+    return limits;
+}
+
+// One more level for a slot left short: a level of the slot that was left out gets in when a level of
+// the same hole layout elsewhere gives way to one of its own slot's left-over levels. The greedy picks
+// take each slot's best as they go, and may have spent a layout on a slot that had others to spare.
+const Measured* MakeRoom(std::size_t slot, const std::vector<Measured>& measured, std::size_t lessons,
+                         int shapeLimit, Levels& levels) {
+    for (const Measured& wanted : measured) {
+        if (wanted.entry.slot != static_cast<int>(slot) || !wanted.passes || Taken(levels, wanted)) {
+            continue;
+        }
+        for (std::size_t i = 0; i < levels.size(); ++i) {
+            const Measured* held = levels[i];
+            if (static_cast<std::size_t>(held->entry.slot) < lessons ||
+                held->quality.holeShape != wanted.quality.holeShape) {
+                continue;
+            }
+            Levels others = levels;
+            others.erase(others.begin() + static_cast<std::ptrdiff_t>(i));
+            for (const Measured& stand : measured) {
+                if (stand.entry.slot != held->entry.slot || !stand.passes || &stand == &wanted ||
+                    Taken(levels, stand) ||
+                    LimitsOf(levels, lessons, shapeLimit, i).Check(stand, others) != Join::Fits) {
+                    continue;
+                }
+                Levels trial = others;
+                trial.push_back(&stand);
+                if (LimitsOf(trial, lessons, shapeLimit, trial.size()).Check(wanted, trial) == Join::Fits) {
+                    levels[i] = &stand;
+                    levels.push_back(&wanted);
+                    return &wanted;
+                }
+            }
+        }
+    }
+    return nullptr;
+}
+
+// Fills the slots the picks left short by making room for them, as long as that works.
+void FillShortSlots(const SetRecipe& recipe, const std::vector<Measured>& measured, int shapeLimit,
+                    Picked& picked) {
+    picked.complete = true;
+    for (std::size_t slot = recipe.lessons; slot < recipe.slots.size(); ++slot) {
+        const auto inSlot = [&] {
+            return std::count_if(picked.levels.begin(), picked.levels.end(), [&](const Measured* level) {
+                return level->entry.slot == static_cast<int>(slot);
+            });
+        };
+        while (inSlot() < recipe.slots[slot].count &&
+               MakeRoom(slot, measured, recipe.lessons, shapeLimit, picked.levels) != nullptr) {
+        }
+        picked.complete = picked.complete && inSlot() == recipe.slots[slot].count;
+    }
+}
+
 // The lessons in their slots' order, then the rest from the least effort to the most.
 Levels InSetOrder(Levels levels, std::size_t lessonLevels) {
     std::stable_sort(levels.begin(), levels.end(),
@@ -242,8 +306,12 @@ std::optional<std::vector<const Measured*>> AssembleSet(const SetRecipe& recipe,
         }
         std::stable_sort(order.begin() + static_cast<std::ptrdiff_t>(recipe.lessons), order.end(),
                          [&](std::size_t a, std::size_t b) { return passing[a] < passing[b]; });
-        picked = PickLevels(recipe, measured, order, shapeLimit, true);
+        picked = PickLevels(recipe, measured, order, shapeLimit, false);
         if (!picked.complete) {
+            FillShortSlots(recipe, measured, shapeLimit, picked);
+        }
+        if (!picked.complete) {
+            PickLevels(recipe, measured, order, shapeLimit, true);  // says which slots came up short
             return std::nullopt;
         }
     }
