@@ -101,9 +101,10 @@ std::vector<int> PlaceHoles(const Room& room, int count, HoleLayout layout, Rand
         return {};
     }
     // A hole in a dead end or a corner could only ever take a ball pushed in
-    // one way, and leaves most of the room's edges without a use. Holes are
-    // kept out of corridors as well unless asked: rooms made of corridors
-    // would otherwise find few cells but their junctions.
+    // one way, and leaves most of the room's edges without a use. A straight
+    // stretch of corridor takes a ball from either end, but only rooms made of
+    // corridors ask for it (they would find few cells but their junctions):
+    // the other sets' seeds must keep giving the levels they gave.
     const auto unsuitable = [&](int c) {
         const int walls = WallsAround(room, c);
         return walls >= 3 || (walls == 2 && !(inCorridors && StraightCorridor(room, c)));
