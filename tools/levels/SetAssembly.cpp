@@ -167,8 +167,8 @@ Limits LimitsOf(const Levels& levels, std::size_t lessons, int shapeLimit, std::
 // One more level for a slot left short: a level of the slot that was left out gets in when a level of
 // the same hole layout elsewhere gives way to one of its own slot's left-over levels. The greedy picks
 // take each slot's best as they go, and may have spent a layout on a slot that had others to spare.
-const Measured* MakeRoom(std::size_t slot, const std::vector<Measured>& measured, std::size_t lessons,
-                         int shapeLimit, Levels& levels) {
+bool MakeRoom(std::size_t slot, const std::vector<Measured>& measured, std::size_t lessons, int shapeLimit,
+              Levels& levels) {
     for (const Measured& wanted : measured) {
         if (wanted.entry.slot != static_cast<int>(slot) || !wanted.passes || Taken(levels, wanted)) {
             continue;
@@ -181,10 +181,10 @@ const Measured* MakeRoom(std::size_t slot, const std::vector<Measured>& measured
             }
             Levels others = levels;
             others.erase(others.begin() + static_cast<std::ptrdiff_t>(i));
+            Limits withoutHeld = LimitsOf(levels, lessons, shapeLimit, i);
             for (const Measured& stand : measured) {
                 if (stand.entry.slot != held->entry.slot || !stand.passes || &stand == &wanted ||
-                    Taken(levels, stand) ||
-                    LimitsOf(levels, lessons, shapeLimit, i).Check(stand, others) != Join::Fits) {
+                    Taken(levels, stand) || withoutHeld.Check(stand, others) != Join::Fits) {
                     continue;
                 }
                 Levels trial = others;
@@ -192,12 +192,12 @@ const Measured* MakeRoom(std::size_t slot, const std::vector<Measured>& measured
                 if (LimitsOf(trial, lessons, shapeLimit, trial.size()).Check(wanted, trial) == Join::Fits) {
                     levels[i] = &stand;
                     levels.push_back(&wanted);
-                    return &wanted;
+                    return true;
                 }
             }
         }
     }
-    return nullptr;
+    return false;
 }
 
 // Fills the slots the picks left short by making room for them, as long as that works.
@@ -211,7 +211,7 @@ void FillShortSlots(const SetRecipe& recipe, const std::vector<Measured>& measur
             });
         };
         while (inSlot() < recipe.slots[slot].count &&
-               MakeRoom(slot, measured, recipe.lessons, shapeLimit, picked.levels) != nullptr) {
+               MakeRoom(slot, measured, recipe.lessons, shapeLimit, picked.levels)) {
         }
         picked.complete = picked.complete && inSlot() == recipe.slots[slot].count;
     }

@@ -33,7 +33,7 @@ struct Budget {
     bool clearStrayPillars = false;         // free pillars no ball passes go, when the par stays
     bool deepFirst = false;                 // rank the starts that meet the depth gate first
     std::optional<double> trimDeadShare{};  // dead floor a cut to the line may leave, when not the default
-    bool holesInCorridors = false;
+    bool holesInCorridors = false;          // holes may stand in straight stretches of corridor
 };
 
 void AddSlots(SetRecipe& set, std::initializer_list<Slot> slots, const Budget& budget) {
