@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <exception>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "generator/LevelPuzzle.h"
@@ -30,7 +31,7 @@ using namespace bp::leveltools;
 void PrintUsage() {
     std::fprintf(
         stderr,
-        "usage: ballpush-levelgen --fill <set name> <pool file> [minutes]\n"
+        "usage: ballpush-levelgen --fill <set name> <pool file> [minutes] [slot]\n"
         "       ballpush-levelgen --assemble <set name> <pool file> <levels folder> <solutions folder>\n"
         "       ballpush-levelgen --survey <set name> <pool file>\n"
         "       ballpush-levelgen --list\n"
@@ -55,10 +56,16 @@ double SecondsSince(std::chrono::steady_clock::time_point began) {
 
 // Tries new seeds, the neediest slot first, until every slot has the recipe's pool factor times as many
 // levels that pass the gates as the set takes from it, or the time is up. Every try goes to the pool at
-// once.
-int Fill(const SetRecipe& recipe, const std::string& poolPath, double minutes) {
+// once. Given one slot, only that slot is filled: one process a slot can then fill a pool side by side,
+// each slot's seeds still following one another, and every try still a line of its own in the file.
+int Fill(const SetRecipe& recipe, const std::string& poolPath, double minutes,
+         std::optional<std::size_t> onlySlot) {
     const auto began = std::chrono::steady_clock::now();
-    const std::vector<PoolEntry> pool = ReadPool(poolPath);
+    std::vector<PoolEntry> pool = ReadPool(poolPath);
+    if (onlySlot) {
+        // The other slots are not this process's business: measuring them would only cost time.
+        std::erase_if(pool, [&](const PoolEntry& entry) { return entry.slot != static_cast<int>(*onlySlot); });
+    }
     std::vector<std::uint64_t> tries(recipe.slots.size(), 0);
     std::vector<int> passing(recipe.slots.size(), 0);
     for (const PoolEntry& entry : pool) {
@@ -81,7 +88,8 @@ int Fill(const SetRecipe& recipe, const std::string& poolPath, double minutes) {
     const auto neediest = [&]() -> std::optional<std::size_t> {
         std::optional<std::size_t> pick;
         for (std::size_t slot = 0; slot < recipe.slots.size(); ++slot) {
-            if (passing[slot] < wanted(slot) && (!pick || filled(slot) < filled(*pick))) {
+            const bool mine = !onlySlot || slot == *onlySlot;
+            if (mine && passing[slot] < wanted(slot) && (!pick || filled(slot) < filled(*pick))) {
                 pick = slot;
             }
         }
@@ -282,7 +290,8 @@ int main(int argc, char** argv) {
     const std::vector<SetRecipe> recipes = ShippedSets();
     if (argc == 2 && std::string(argv[1]) == "--list") {
         for (const SetRecipe& recipe : recipes) {
-            std::printf("%s (%zu levels)\n", recipe.name.c_str(), recipe.LevelCount());
+            std::printf("%s (%zu levels, %zu slots)\n", recipe.name.c_str(), recipe.LevelCount(),
+                        recipe.slots.size());
         }
         return 0;
     }
@@ -297,7 +306,7 @@ int main(int argc, char** argv) {
     if (argc >= 6 && std::string(argv[1]) == "--try") {
         return Try(argv, argc);
     }
-    const bool fill = argc >= 4 && argc <= 5 && std::string(argv[1]) == "--fill";
+    const bool fill = argc >= 4 && argc <= 6 && std::string(argv[1]) == "--fill";
     const bool assemble = argc == 6 && std::string(argv[1]) == "--assemble";
     const bool survey = argc == 4 && std::string(argv[1]) == "--survey";
     if (!fill && !assemble && !survey) {
@@ -312,7 +321,17 @@ int main(int argc, char** argv) {
     }
     try {
         if (fill) {
-            return Fill(*found, argv[3], argc == 5 ? std::atof(argv[4]) : 1e9);
+            std::optional<std::size_t> slot;
+            if (argc == 6) {
+                const long number = std::atol(argv[5]);  // counted from 1, as the fill's messages do
+                if (number < 1 || static_cast<std::size_t>(number) > found->slots.size()) {
+                    std::fprintf(stderr, "ballpush-levelgen: %s has slots 1 to %zu\n", argv[2],
+                                 found->slots.size());
+                    return 2;
+                }
+                slot = static_cast<std::size_t>(number - 1);
+            }
+            return Fill(*found, argv[3], argc >= 5 ? std::atof(argv[4]) : 1e9, slot);
         }
         if (survey) {
             return Survey(*found, argv[3]);
