@@ -130,6 +130,9 @@ SetRecipe Galleries() {
     // the positions reaches about six pushes deeper, for twice the memory (some 85 MB).
     budget.searchPositions = 2'000'000;
     AddSlots(set, {{18, 11, 5, 6, 15}, {19, 12, 5, 6, 15}, {20, 12, 5, 6, 15}}, budget);
+    // Nearly half the passing halls gather their five holes in the same compact block, and a set may
+    // hold only six of one layout: twice the set's levels left too few of the others to choose from.
+    set.poolFactor = 3;
     return set;
 }
 
