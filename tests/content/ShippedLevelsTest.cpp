@@ -34,6 +34,7 @@ const ShippedSet kShippedSets[] = {
     {"Cellars", 30, {24}},
     {"Galleries", 30, {24, 21, 18}},
     {"Corridors", 30, {24, 21}},
+    {"Storerooms", 30, {24}},
 };
 
 void PrintTo(const ShippedSet& set, std::ostream* out) {

@@ -8,7 +8,7 @@ build="${1:?usage: make_report.sh <build folder>}"
 stats="$build/ballpush-levelstats"
 gates="$build/ballpush-levelgates"
 # Every shipped set, with the lessons at its start that no gate holds.
-sets=("Tervasol1-1 4" "Cellars 0" "Corridors 0" "Galleries 0")
+sets=("Tervasol1-1 4" "Cellars 0" "Corridors 0" "Storerooms 0" "Galleries 0")
 out=docs/content
 mkdir -p "$out"
 scratch=$(mktemp -d)

@@ -335,7 +335,7 @@ TEST(LineTrimTest, ShippedRoomsAreAlreadyCutToTheirLines) {
         }
         return share;
     };
-    for (const char* name : {"Tervasol1-1", "Cellars", "Galleries", "Corridors"}) {
+    for (const char* name : {"Tervasol1-1", "Cellars", "Galleries", "Corridors", "Storerooms"}) {
         const double share = trimDeadShare(name);
         const std::string source = BALLPUSH_SOURCE_DIR;
         const levels::LevelSetContents set = levels::ReadLevelSet(source + "/data/Levels/" + name + ".slc");
