@@ -109,11 +109,12 @@ SetRecipe Galleries() {
     // Halls with pillars, searched larger than the cellars, five balls each; cut to their lines they
     // come out small enough for 24-pixel tiles. Halls of 20 x 11 to 28 x 13 with four balls seldom
     // passed (one try in eight, none within the set's medians): the balls used too little of the floor,
-    // met too seldom for depth and traps, and left more positions than the forgiveness count takes. Five balls in the smaller halls pass within
-    // all four medians when they pass; at six pushes a ball most tries found no start long enough.
-    // Few open pieces: in open halls the balls go straight to their holes, too shallow for the depth gate,
-    // and the few starts deep enough are ranked first. Cut to their lines, the halls kept more dead floor
-    // than they were searched with: the cut keeps to it. Pillars no ball passes go where the par allows.
+    // met too seldom for depth and traps, and left more positions than the forgiveness count takes.
+    // Five balls in the smaller halls pass within all four medians when they pass; at six pushes a ball
+    // most tries found no start long enough. Few open pieces: in open halls the balls go straight to
+    // their holes, too shallow for the depth gate, and the few starts deep enough are ranked first. Cut
+    // to their lines, the halls kept more dead floor than they were searched with: the cut keeps to it.
+    // Pillars no ball passes go where the par allows.
     SetRecipe set{"Galleries", "Galleries", kAuthor, 3303, 0, {}};
     Budget budget{.minPushesPerBall = 5,
                   .searchPositions = 800'000,
