@@ -29,6 +29,8 @@ struct ShippedSet {
     std::set<std::int32_t> tileSizes;  // the tile sizes its levels must get, every one of them used
 };
 
+// One set a line, however short the lines.
+// clang-format off
 const ShippedSet kShippedSets[] = {
     {"Tervasol1-1", 30, {24}},
     {"Cellars", 30, {24}},
@@ -36,6 +38,7 @@ const ShippedSet kShippedSets[] = {
     {"Corridors", 30, {24, 21}},
     {"Storerooms", 30, {24}},
 };
+// clang-format on
 
 void PrintTo(const ShippedSet& set, std::ostream* out) {
     *out << set.name;

@@ -64,7 +64,8 @@ int Fill(const SetRecipe& recipe, const std::string& poolPath, double minutes,
     std::vector<PoolEntry> pool = ReadPool(poolPath);
     if (onlySlot) {
         // The other slots are not this process's business: measuring them would only cost time.
-        std::erase_if(pool, [&](const PoolEntry& entry) { return entry.slot != static_cast<int>(*onlySlot); });
+        std::erase_if(pool,
+                      [&](const PoolEntry& entry) { return entry.slot != static_cast<int>(*onlySlot); });
     }
     std::vector<std::uint64_t> tries(recipe.slots.size(), 0);
     std::vector<int> passing(recipe.slots.size(), 0);
