@@ -34,7 +34,7 @@ struct ShippedSet {
 const ShippedSet kShippedSets[] = {
     {"Tervasol1-1", 30, {24}},
     {"Cellars", 30, {24}},
-    {"Galleries", 30, {24}},
+    {"Galleries", 30, {24, 21}},
     {"Corridors", 30, {24, 21}},
     {"Storerooms", 30, {24}},
 };

@@ -106,33 +106,39 @@ SetRecipe Cellars() {
 }
 
 SetRecipe Galleries() {
-    // Halls with pillars, searched larger than the cellars, five balls each; cut to their lines they
-    // come out small enough for 24-pixel tiles. Halls of 20 x 11 to 28 x 13 with four balls seldom
-    // passed (one try in eight, none within the set's medians): the balls used too little of the floor,
-    // met too seldom for depth and traps, and left more positions than the forgiveness count takes.
-    // Five balls in the smaller halls pass within all four medians when they pass; at six pushes a ball
-    // most tries found no start long enough. Few open pieces: in open halls the balls go straight to
-    // their holes, too shallow for the depth gate, and the few starts deep enough are ranked first. Cut
-    // to their lines, the halls kept more dead floor than they were searched with: the cut keeps to it.
-    // Pillars no ball passes go where the par allows.
-    SetRecipe set{"Galleries", "Galleries", kAuthor, 3303, 0, {}};
-    Budget budget{.minPushesPerBall = 5,
-                  .searchPositions = 800'000,
+    // Wide halls with pillars where four balls are carried a long way to their holes; cut to their
+    // lines, most take 24-pixel tiles and the widest 21. Five balls in halls this size seldom gave a
+    // level at all, and five-ball halls of 16 x 10 to 20 x 12, cut to their lines, came out as small as
+    // the cellars. With four balls the wide halls pass in most tries, at six and eight pushes a ball.
+    // Holes of a layout drawn at random passed less often, and scattered or along the walls they all
+    // stand alone, a layout a set may hold only a fifth of: they are gathered. Cut to their lines, the
+    // halls kept more dead floor than they were searched with: the cut keeps to it. Pillars no ball
+    // passes go where the par allows.
+    SetRecipe set{"Galleries", "Galleries", kAuthor, 7707, 0, {}};
+    Budget budget{.minPushesPerBall = 6,
+                  .searchPositions = 2'000'000,
                   .rooms = 4,
                   .maxDeadShare = kMedianDead,
                   .solverStates = 1'500'000,
+                  .layout = HoleLayout::Cluster,
                   .medianTries = 3,
                   .everyMedian = true,
                   .clearStrayPillars = true,
                   .deepFirst = true,
                   .trimDeadShare = kMedianDead};
-    AddSlots(set, {{16, 10, 5, 6, 15}, {17, 11, 5, 6, 15}}, budget);
-    // In the larger halls half the tries found no start long enough; a search of two and a half times
-    // the positions reaches about six pushes deeper, for twice the memory (some 85 MB).
-    budget.searchPositions = 2'000'000;
-    AddSlots(set, {{18, 11, 5, 6, 15}, {19, 12, 5, 6, 15}, {20, 12, 5, 6, 15}}, budget);
-    // Nearly half the passing halls gather their five holes in the same compact block, and a set may
-    // hold only six of one layout: twice the set's levels left too few of the others to choose from.
+    AddSlots(set,
+             {{22, 11, 4, 3, 15},
+              {24, 10, 4, 3, 15},
+              {22, 12, 4, 3, 25},
+              {26, 10, 4, 3, 15},
+              {20, 12, 4, 3, 15},
+              {23, 11, 4, 3, 15},
+              {25, 11, 4, 3, 15},
+              {24, 12, 4, 3, 20}},
+             budget);
+    budget.minPushesPerBall = 8;
+    AddSlots(set, {{22, 11, 4, 3, 15}, {24, 10, 4, 3, 15}}, budget);
+    // A choice of three levels a place in the set leaves room for its limit on one hole layout.
     set.poolFactor = 3;
     return set;
 }
